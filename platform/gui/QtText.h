@@ -1,0 +1,9 @@
+// Conversions between the core's Windows-1251 text and Qt's QString.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+QString ToQString(std::string_view cp1251Text);
+std::string FromQString(const QString& text);
