@@ -1,0 +1,5 @@
+if (a)
+while (b)
+x = 1;
+else
+y = 2;

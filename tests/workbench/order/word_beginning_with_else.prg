@@ -1,0 +1,2 @@
+if (a) b = 1;
+elsewhere = 2;
