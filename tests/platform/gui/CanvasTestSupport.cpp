@@ -1,0 +1,84 @@
+#include "tests/platform/gui/CanvasTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdlib>
+
+namespace {
+
+// Text needs a GUI application; one lives for the whole test run, on the
+// offscreen platform unless the environment names another.
+class TGuiEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    FApplication = new QGuiApplication(FArgc, FArgv);
+  }
+  void TearDown() override { delete FApplication; }
+
+ private:
+  int FArgc = 1;
+  char FName[16] = "canvas_tests";
+  char* FArgv[2] = {FName, nullptr};
+  QGuiApplication* FApplication = nullptr;
+};
+
+[[maybe_unused]] const ::testing::Environment* const kGuiEnvironment =
+    ::testing::AddGlobalTestEnvironment(new TGuiEnvironment);
+
+}  // namespace
+
+void ResetForOutlines(TBitmap& bitmap) {
+  TCanvas& canvas = bitmap.Canvas();
+  canvas.Brush().SetColor(clWhite);
+  canvas.Brush().SetStyle(TBrushStyle::Solid);
+  canvas.FillRect(QRect(0, 0, bitmap.Width(), bitmap.Height()));
+  canvas.Brush().SetStyle(TBrushStyle::Clear);
+  canvas.Pen().SetColor(clBlack);
+  canvas.Pen().SetStyle(TPenStyle::Solid);
+  canvas.Pen().SetWidth(1);
+}
+
+int CountPixels(const TBitmap& bitmap, TColor colour) {
+  return CountPixels(bitmap, colour, QRect(0, 0, bitmap.Width(), bitmap.Height()));
+}
+
+int CountPixels(const TBitmap& bitmap, TColor colour, const QRect& area) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (bitmap.Canvas().Pixel(x, y) == colour) ++count;
+  return count;
+}
+
+QRect InkBounds(const TBitmap& bitmap, TColor background) {
+  QRect bounds;
+  for (int y = 0; y < bitmap.Height(); ++y)
+    for (int x = 0; x < bitmap.Width(); ++x)
+      if (bitmap.Canvas().Pixel(x, y) != background) bounds |= QRect(x, y, 1, 1);
+  return bounds;
+}
+
+std::string Picture(const TBitmap& bitmap, const QRect& area, TColor background) {
+  std::string out = "\n";
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x)
+      out += bitmap.Canvas().Pixel(x, y) == background ? '.' : '#';
+    out += '\n';
+  }
+  return out;
+}
+
+bool SamePixels(const TBitmap& a, const TBitmap& b) {
+  return a.Image() == b.Image();
+}
+
+bool SaveSnapshot(const TBitmap& bitmap, const std::string& name) {
+  const char* binaryDir = std::getenv("ROBOT_BINARY_DIR");
+  if (binaryDir == nullptr) return false;
+  const QString folder = QDir(QString::fromLocal8Bit(binaryDir)).filePath("snapshots");
+  if (!QDir().mkpath(folder)) return false;
+  return bitmap.Image().save(QDir(folder).filePath(QString::fromStdString(name) + ".png"), "PNG");
+}
