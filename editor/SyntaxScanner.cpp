@@ -1,5 +1,6 @@
 #include "editor/SyntaxScanner.h"
 
+#include "editor/MemoStrings.h"
 #include "platform/Cp1251.h"
 
 namespace {
@@ -203,4 +204,19 @@ TScanState TSyntaxScanner::ScanLine(std::string_view line, TScanState state,
     for (int i = token.First; i <= token.Last; ++i)
       attrs[static_cast<size_t>(i - 1)] = static_cast<char>(token.Style);
   return state;
+}
+
+void BuildSyntaxLineAttrs(const TSyntaxScanner& scanner, TztMemoStrings& lines, int line,
+                          std::string& attrs) {
+  TScanState state;
+  if (const TLineProp* prop = lines.PropOf(line)) state = {prop->StartState, prop->StartBracket};
+  state = scanner.ScanLine(lines.Get(line), state, attrs);
+  if (line + 1 >= lines.Count()) return;
+  const TLineProp* next = lines.PropOf(line + 1);
+  const TScanState carried = next ? TScanState{next->StartState, next->StartBracket} : TScanState{};
+  if (carried == state) return;
+  TLineProp& prop = lines.WritableProp(line + 1);
+  prop.StartState = state.InComment;
+  prop.StartBracket = state.OpenBracket;
+  prop.AttrsValid = false;
 }

@@ -16,6 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
+class TztMemoStrings;
+
 // A list of strings, each with an integer (here a style index).
 class TztStringList {
  public:
@@ -109,3 +111,11 @@ class TSyntaxScanner {
   std::array<bool, 256> FSpecialStart{};
   std::array<bool, 256> FBracketStart{};
 };
+
+// Fills attrs for one line of an editor's line store: the scan starts in the
+// state stored with the line (none for a line without properties), and the
+// state at its end is stored with the next line, which becomes invalid when
+// its stored state changes. So a comment or string opened or closed on one line
+// recolours the following lines until the carried states agree again.
+void BuildSyntaxLineAttrs(const TSyntaxScanner& scanner, TztMemoStrings& lines, int line,
+                          std::string& attrs);

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "editor/MemoCore.h"
 #include "editor/SyntaxScanner.h"
 #include "platform/Cp1251.h"
 
@@ -163,6 +164,152 @@ TEST(SyntaxScanner, DegenerateTablesStillEndTheScan) {
   EXPECT_EQ(Letters(attrs), "d.d.dd..");
   EXPECT_EQ(scanner.ScanLine("q", TScanState{0, 7}, attrs), kPlain);
   EXPECT_EQ(Letters(attrs), ".");
+}
+
+}  // namespace
+
+// Line attributes kept per line in an editing core: after every edit the
+// attributes the core holds must equal a scan of the whole text from the top,
+// and an edit rescans only the lines whose carried state changed.
+namespace {
+
+class TSyntaxCore : public TztMemoCore {
+ public:
+  explicit TSyntaxCore(const std::vector<std::string>& lines) { SetLines(lines); }
+  TSyntaxScanner Scanner = MakeScanner();
+  int Scans = 0;  // lines scanned since the last Refresh
+
+  // Brings every line up to date, as a paint of the whole text would.
+  void Refresh() {
+    Scans = 0;
+    EnsureLineAttrs(Lines().Count() - 1);
+  }
+
+  // The attributes of every line as a scan from the top gives them.
+  std::vector<std::string> FreshAttrs() const {
+    std::vector<std::string> all;
+    TScanState state;
+    for (const std::string& line : Lines().Strings()) {
+      all.emplace_back();
+      state = Scanner.ScanLine(line, state, all.back());
+    }
+    return all;
+  }
+
+  std::vector<std::string> HeldAttrs() const {
+    std::vector<std::string> all;
+    for (int i = 0; i < Lines().Count(); ++i) all.push_back(Lines().PropOf(i)->Attrs);
+    return all;
+  }
+
+ protected:
+  bool HasLineAttrs() const override { return true; }
+  void GetLineAttrs(int line, std::string& attrs) override {
+    ++Scans;
+    BuildSyntaxLineAttrs(Scanner, Lines(), line, attrs);
+  }
+};
+
+std::vector<std::string> Program(int lines) {
+  std::vector<std::string> text;
+  for (int i = 0; i < lines; ++i)
+    text.push_back(i % 3 == 0 ? "while (x <= 10) print \"x\";" : "  x = x + 1; // step");
+  return text;
+}
+
+TEST(SyntaxLines, TypingALetterRescansOnlyItsLine) {
+  TSyntaxCore core(Program(200));
+  core.Refresh();
+  core.MoveCaretTo(2, 100);
+  core.InsertChar('y');
+  core.Refresh();
+  EXPECT_EQ(core.Scans, 1);
+  EXPECT_EQ(core.HeldAttrs(), core.FreshAttrs());
+}
+
+TEST(SyntaxLines, OpeningAndClosingACommentRecoloursTheLinesBelow) {
+  TSyntaxCore core(Program(200));
+  core.Refresh();
+  core.MoveCaretTo(0, 50);
+  core.InsertChar('/');
+  core.InsertChar('*');
+  core.Refresh();
+  EXPECT_EQ(core.Scans, 150);
+  EXPECT_EQ(core.HeldAttrs(), core.FreshAttrs());
+  EXPECT_EQ(core.AttrAt(199, 1), kComment);
+
+  // Closing it a few lines below stops the recolouring there.
+  core.MoveCaretTo(0, 60);
+  core.InsertChar('*');
+  core.InsertChar('/');
+  core.Refresh();
+  EXPECT_EQ(core.HeldAttrs(), core.FreshAttrs());
+  EXPECT_LE(core.Scans, 141);
+  EXPECT_EQ(core.AttrAt(61, 3), kNormal);
+
+  // Deleting the opening marker restores the lines in between.
+  core.MoveCaretTo(0, 50);
+  core.DeleteChar();
+  core.DeleteChar();
+  core.Refresh();
+  EXPECT_EQ(core.HeldAttrs(), core.FreshAttrs());
+  EXPECT_EQ(core.AttrAt(55, 3), kNormal);
+}
+
+TEST(SyntaxLines, AnUnclosedStringRunsOnUntilAQuote) {
+  TSyntaxCore core({"x = \"open", "still", "\" y", "z"});
+  core.Refresh();
+  EXPECT_EQ(core.HeldAttrs(), core.FreshAttrs());
+  EXPECT_EQ(Letters(core.Lines().PropOf(1)->Attrs), "qqqqq");
+  EXPECT_EQ(Letters(core.Lines().PropOf(2)->Attrs), "q..");
+  core.MoveCaretTo(9, 0);
+  core.InsertChar('"');
+  core.Refresh();
+  EXPECT_EQ(Letters(core.Lines().PropOf(1)->Attrs), ".....");
+  EXPECT_EQ(core.HeldAttrs(), core.FreshAttrs());
+}
+
+// A long walk of random edits (letters, markers, quotes, line breaks,
+// deletions, undo) never leaves a line with attributes of a stale state.
+TEST(SyntaxLines, RandomEditsKeepEveryLineInStep) {
+  TSyntaxCore core(Program(40));
+  core.Refresh();
+  unsigned seed = 12345;
+  auto next = [&seed](unsigned range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % range;
+  };
+  const std::string typed = "a /*\"";
+  for (int step = 0; step < 2000; ++step) {
+    const int line = static_cast<int>(next(static_cast<unsigned>(core.Lines().Count())));
+    core.MoveCaretTo(static_cast<int>(next(12)), line);
+    switch (next(7)) {
+      case 0:
+        core.NewLine();
+        break;
+      case 1:
+        core.DeleteChar();
+        break;
+      case 2:
+        core.Backspace();
+        break;
+      case 3:
+        core.Undo();
+        break;
+      case 4:
+        core.InsertText("*/ q\r\n\"r");
+        break;
+      default:
+        core.InsertChar(typed[next(static_cast<unsigned>(typed.size()))]);
+        break;
+    }
+    // A view showing only part of the text brings only that part up to date.
+    if (step % 3 == 0) core.EnsureLineAttrs(static_cast<int>(next(20)));
+    if (step % 5 == 0) {
+      core.Refresh();
+      ASSERT_EQ(core.HeldAttrs(), core.FreshAttrs()) << "after step " << step;
+    }
+  }
 }
 
 }  // namespace
