@@ -30,6 +30,7 @@ class TPictureGrid : public TFieldPainter {
   void PaintCell(int x, int y, char kind, int wallShape, int robotDir) override {
     Cells[{x, y}] = {kind, wallShape, robotDir};
     Painted.push_back({x, y});
+    PaintedRobotDirs.push_back(robotDir);
   }
   const TShownCell& At(int x, int y) { return Cells[{x, y}]; }
   // Cells that show the Robot.
@@ -41,7 +42,8 @@ class TPictureGrid : public TFieldPainter {
   }
 
   std::map<std::pair<int, int>, TShownCell> Cells;
-  std::vector<std::pair<int, int>> Painted;
+  std::vector<std::pair<int, int>> Painted;  // every painted cell in order
+  std::vector<int> PaintedRobotDirs;         // and the Robot's direction it showed
   int Cols = 0;
   int Rows = 0;
   bool Fit = false;
