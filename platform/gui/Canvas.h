@@ -16,6 +16,8 @@
 // - flood fills spread to the four neighbours of a pixel, never diagonally.
 // Coordinates are not checked: what lies outside the picture is not drawn.
 // Colours are TColor numbers; the flag byte is ignored (see Color.h).
+// Everything but text works on plain images; text needs a QGuiApplication
+// (a headless program can use the offscreen platform).
 #pragma once
 
 #include <QImage>

@@ -92,6 +92,29 @@ TEST(FloodFill, DiagonalStepsHoldTheFill) {
   }
 }
 
+// A plus sign outlined by level and upright one-pixel lines: both modes fill
+// exactly its inside, 9 x 29 twice less the 9 x 9 middle they share.
+TEST(FloodFill, StopsExactlyAtAnOutlineWithoutDiagonalSteps) {
+  const QPoint corners[] = {{10, 0},  {20, 0},  {20, 10}, {30, 10}, {30, 20}, {20, 20},
+                            {20, 30}, {10, 30}, {10, 20}, {0, 20},  {0, 10},  {10, 10}};
+  for (const TFillStyle style : {TFillStyle::Surface, TFillStyle::Border}) {
+    TBitmap bitmap(40, 40);
+    ResetForOutlines(bitmap);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.MoveTo(corners[11].x(), corners[11].y());
+    for (const QPoint& corner : corners) canvas.LineTo(corner.x(), corner.y());
+    const int outline = CountPixels(bitmap, clBlack);
+    canvas.Brush().SetColor(clRed);
+    canvas.FloodFill(15, 15, style == TFillStyle::Surface ? clWhite : clBlack, style);
+    EXPECT_EQ(CountPixels(bitmap, clRed), 9 * 29 * 2 - 9 * 9);
+    EXPECT_EQ(CountPixels(bitmap, clBlack), outline);
+    EXPECT_EQ(canvas.Pixel(5, 5), clWhite);
+    EXPECT_EQ(canvas.Pixel(25, 25), clWhite);
+    EXPECT_EQ(canvas.Pixel(11, 1), clRed);
+    EXPECT_EQ(canvas.Pixel(29, 19), clRed);
+  }
+}
+
 TEST(FloodFill, ACircleOutlineHoldsABorderFill) {
   TBitmap bitmap(100, 100);
   ResetForOutlines(bitmap);
