@@ -49,7 +49,6 @@ class TGenericRobot {
   // The execution thread of the run, set before the program starts; nullptr
   // runs every synchronous call directly on the calling thread.
   void SetThread(TThread* thread) { FThread = thread; }
-  TThread* Thread() const { return FThread; }
 
   // The field view that repaint requests reach; nullptr ignores them.
   void SetView(TFieldView* view) { FView = view; }

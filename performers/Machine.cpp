@@ -34,10 +34,9 @@ enum TRobotCode : int32_t {
   rcTurnAbout = 4005,        // a half turn
   rcPlant = 4006,            // plant the garden bed under the Robot
   rcFirstSideSensor = 4008,  // 4008..4019: wall, flower bed, free; each ahead, behind, left, right
-  rcLastSideSensor = 4019,
-  rcOnTarget = 4020,   // the Robot's cell is a garden bed
-  rcOnPainted = 4021,  // the Robot's cell is a flower bed
-  rcOnBase = 4022,     // the Robot's cell is the base
+  rcOnTarget = 4020,         // the Robot's cell is a garden bed
+  rcOnPainted = 4021,        // the Robot's cell is a flower bed
+  rcOnBase = 4022,           // the Robot's cell is the base
 };
 
 // The side sensors in groups of four: what they look for.

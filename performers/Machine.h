@@ -38,10 +38,10 @@ class TMachine : public TGenericRobot {
   void Turn(int s, int m);
   // Plants the Robot's cell.
   void Plant();
-  // The answer of a sensor code.
+  // The answer of a sensor code; runs on the main thread.
   bool Sense(int code) const;
   // The neighbour of the Robot's cell on a relative side (0 left, 1 ahead,
-  // 2 right, 3 behind).
+  // 2 right, 3 behind); runs on the main thread.
   void Neighbour(int side, int& x, int& y) const;
 
   TRobotField& FField;

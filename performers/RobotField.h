@@ -29,7 +29,6 @@ class TRobotField {
   // The painter that receives every drawn cell; nullptr keeps only the model.
   // The field does not own it.
   void SetPainter(TFieldPainter* painter) { FPainter = painter; }
-  TFieldPainter* Painter() const { return FPainter; }
 
   // Draws cell (x, y) of the working maze. A code with the Robot sets the
   // Robot's cell and direction and is replaced by its plain kind; a base sets
