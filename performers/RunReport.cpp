@@ -46,7 +46,7 @@ long long UnplantedBeds(const TMazeState& maze) {
 
 TRunReport BuildRunReport(const TRunEnd& end, const TMazeState& maze) {
   if (end.StopRequested) return {TRunVerdict::Stopped, LoadResString(idStopped)};
-  if (!end.RobotPerformer || !end.PerformerUsed)
+  if (end.Performer != pkRobot || !end.PerformerUsed)
     return {TRunVerdict::Success, LoadResString(idSuccess)};
   if (end.DebugRun) return {TRunVerdict::DebugSuccess, LoadResString(idDebugSuccess)};
 

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "performers/Maze.h"
+#include "translator/Vocabulary.h"
 
 // How the run ended, as the window's run-control flags tell it.
 struct TRunEnd {
-  bool StopRequested = false;   // the user stopped the run
-  bool RobotPerformer = false;  // the performer of the run is the Robot
-  bool PerformerUsed = false;   // the program calls a performer command
-  bool DebugRun = false;        // the run was started by Step, Trace or Run to cursor
+  bool StopRequested = false;           // the user stopped the run
+  TPerformerKind Performer = pkTurtle;  // the performer of the run
+  bool PerformerUsed = false;           // the program calls a performer command
+  bool DebugRun = false;                // the run was started by Step, Trace or Run to cursor
 };
 
 enum class TRunVerdict {

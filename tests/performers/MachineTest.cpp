@@ -348,7 +348,7 @@ TEST_F(MachineTest, SolvedTaskAfterTheRun) {
   for (const TStep& step :
        std::vector<TStep>{{kForward, 2}, {kPlant, 0}, {kForward, 1}, {kLeft, 0}, {kForward, 3}})
     ASSERT_TRUE(Run(step.Code, step.Arg)) << step.Code << ": " << Error;
-  const TRunReport report = BuildRunReport({false, true, true, false}, Field.Maze);
+  const TRunReport report = BuildRunReport({false, pkRobot, true, false}, Field.Maze);
   EXPECT_EQ(report.Verdict, TRunVerdict::Solved);
 }
 

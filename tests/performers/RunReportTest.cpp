@@ -15,7 +15,7 @@ struct TReportCase {
 };
 
 // A judged Robot run started with Run.
-constexpr TRunEnd kRobotRun{false, true, true, false};
+constexpr TRunEnd kRobotRun{false, pkRobot, true, false};
 
 TEST(RunReport, VerdictAndTextFollowFlagsAndMaze) {
   const TMazeLines twoBedsOnePlanted =
@@ -28,27 +28,27 @@ TEST(RunReport, VerdictAndTextFollowFlagsAndMaze) {
   const TMazeLines empty = FreeMaze(10, 10, {{{0, 0}, '0'}});
   const TReportCase cases[] = {
       {"stopped",
-       {true, true, true, false},
+       {true, pkRobot, true, false},
        threeBeds,
        TRunVerdict::Stopped,
        "Программа остановлена пользователем."},
       {"stopped debug",
-       {true, false, false, true},
+       {true, pkDrawer, false, true},
        empty,
        TRunVerdict::Stopped,
        "Программа остановлена пользователем."},
       {"turtle",
-       {false, false, true, false},
+       {false, pkTurtle, true, false},
        threeBeds,
        TRunVerdict::Success,
        "Выполнение программы завершено успешно."},
       {"no Robot command",
-       {false, true, false, true},
+       {false, pkRobot, false, true},
        threeBeds,
        TRunVerdict::Success,
        "Выполнение программы завершено успешно."},
       {"debug run",
-       {false, true, true, true},
+       {false, pkRobot, true, true},
        threeBeds,
        TRunVerdict::DebugSuccess,
        "Отладочное выполнение программы завершено успешно."},
