@@ -98,7 +98,7 @@ struct TPathPixel {
   int X, Y;
 };
 
-// The angle a - b brought into 0 .. 2 pi.
+// An angle brought into 0 .. 2 pi, counting counter-clockwise.
 double CounterClockwise(double a) {
   constexpr double kTurn = 2 * std::numbers::pi;
   double turned = std::fmod(a, kTurn);

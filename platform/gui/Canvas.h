@@ -158,10 +158,15 @@ class TCanvas {
   friend class TBitmap;
   explicit TCanvas(TBitmap& owner) : FOwner(owner) {}
 
+  // The owner's picture.
   QImage& Image();
   const QImage& Image() const;
+  // The pen's width as drawn: 1 .. 2^20.
   int PenWidth() const;
+  // True when the pen draws a dash pattern (only one-pixel pens do).
   bool Dashed() const;
+  // A line with the pen from (x1, y1) to (x2, y2), without its end pixel when
+  // the pen is one pixel wide.
   void DrawLine(int x1, int y1, int x2, int y2);
 
   TBitmap& FOwner;
