@@ -1,8 +1,10 @@
 // The pixels of an ellipse inside a box, row by row.
 //
 // A pixel belongs to the figure when its centre lies inside the ellipse whose
-// axes reach half a pixel beyond the centres of the box's edge pixels, so the
-// figure touches all four edges of the box and never leaves it. The one-pixel
+// axes reach half a pixel beyond the centres of the box's edge pixels; so that
+// thin and flat figures too touch all four edges of the box (and never leave
+// it), the middle row spans the box and every row holds at least the middle
+// pixel. The one-pixel
 // outline is the figure's pixels that have a neighbour to the left, right,
 // above or below outside the figure: an 8-connected closed curve, which holds a
 // fill that spreads to the four neighbours of a pixel. Wider outlines are the
@@ -42,8 +44,9 @@ class TEllipseRaster {
   std::int64_t CentreY2() const { return FCentreY2; }
 
  private:
-  // The pixels of row y inside the ellipse of doubled semi-axes p and q.
-  TSpan SpanOf(std::int64_t p, std::int64_t q, int y) const;
+  // The pixels of row y inside the ellipse of doubled semi-axes p and q; with
+  // reachEdges, widened to the pixels nearest the ends of the axes.
+  TSpan SpanOf(std::int64_t p, std::int64_t q, int y, bool reachEdges) const;
 
   std::int64_t FCentreX2, FCentreY2;
   std::int64_t FOuterP, FOuterQ;  // doubled semi-axes of the figure

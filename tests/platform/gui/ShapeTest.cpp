@@ -130,6 +130,32 @@ TEST(Ellipse, OutlineFillsItsBoxIsSymmetricAndHoldsAFill) {
   }
 }
 
+// Every box size up to 40 x 40, with one- and three-pixel pens: the outline
+// stays in its box (the wide one reaching one pixel out) and a fill from
+// inside never gets out.
+TEST(Ellipse, EveryOutlineUpToFortyPixelsHoldsAFill) {
+  for (const int penWidth : {1, 3}) {
+    const int out = penWidth / 2;
+    for (int w = 1; w <= 40; ++w)
+      for (int h = 1; h <= 40; ++h) {
+        TBitmap bitmap(46, 46);
+        ResetForOutlines(bitmap);
+        TCanvas& canvas = bitmap.Canvas();
+        canvas.Pen().SetWidth(penWidth);
+        canvas.Ellipse(3, 3, 3 + w, 3 + h);
+        const QRect box(3 - out, 3 - out, w + 2 * out, h + 2 * out);
+        ASSERT_EQ(InkBounds(bitmap, clWhite), box) << w << "x" << h;
+        const QPoint centre(3 + (w - 1) / 2, 3 + (h - 1) / 2);
+        if (canvas.Pixel(centre.x(), centre.y()) != clWhite) continue;
+        canvas.Brush().SetColor(clRed);
+        canvas.FloodFill(centre.x(), centre.y(), clWhite, TFillStyle::Surface);
+        ASSERT_EQ(CountPixels(bitmap, clRed), CountPixels(bitmap, clRed, box))
+            << w << "x" << h << Picture(bitmap, box, clWhite);
+        ASSERT_EQ(canvas.Pixel(0, 0), clWhite) << w << "x" << h;
+      }
+  }
+}
+
 TEST(Ellipse, BrushFillsExactlyTheInsideOfTheOutline) {
   for (const QRect& box : kEllipseBoxes) {
     SCOPED_TRACE(testing::Message() << box.width() << "x" << box.height());
