@@ -115,7 +115,7 @@ TDatum ConstantItem(const TToken& token) {
 // A string literal as a char array of its characters and a final zero.
 TDatum StringItem(const std::string& text) {
   TDatum item(dkChar);
-  item.MakeArray(static_cast<int32_t>(std::min<size_t>(text.size(), kMaxArraySize) + 1));
+  item.MakeArray(static_cast<int32_t>(text.size()) + 1);
   std::copy(text.begin(), text.end(), item.MutableBytes().begin());
   return item;
 }

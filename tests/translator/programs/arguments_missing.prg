@@ -1,0 +1,2 @@
+main { f; }
+f(int a) { }

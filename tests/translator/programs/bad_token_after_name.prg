@@ -1,0 +1,1 @@
+main { int a b; }

@@ -1,0 +1,3 @@
+int x;
+main { f(1) x = 1; }
+f(int a) { }

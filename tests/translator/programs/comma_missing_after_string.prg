@@ -1,0 +1,2 @@
+main { f("a" 2); }
+f(int a, int b) { }

@@ -1,0 +1,2 @@
+main { f(1 2); }
+f(int a, int b) { }

@@ -1,0 +1,4 @@
+// performer: robot
+main {
+  Линия(0, 0, 10, 10);
+}

@@ -1,0 +1,2 @@
+// performer: robot
+main { FillTo(1, 2, 3); }

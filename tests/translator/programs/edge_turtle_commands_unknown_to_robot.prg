@@ -1,0 +1,4 @@
+// performer: robot
+main {
+  домой;
+}

@@ -1,0 +1,2 @@
+int x;
+main { print x : 5 : 1.5; }

@@ -1,0 +1,3 @@
+int g[3];
+main { p(g); }
+p(int a[]) { }

@@ -1,0 +1,2 @@
+char c = "a";
+main { }

@@ -1,0 +1,2 @@
+char c = 7;
+main { }

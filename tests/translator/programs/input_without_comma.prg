@@ -1,0 +1,2 @@
+int x, y;
+main { input x y; }

@@ -1,0 +1,3 @@
+main { }
+/* open
+  still open  

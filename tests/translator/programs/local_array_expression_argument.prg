@@ -1,0 +1,2 @@
+main { int a[3]; p(a + 1); }
+p(int b[]) { }

@@ -1,0 +1,1 @@
+main { while x > 0 { } }

@@ -1,0 +1,2 @@
+int x, y;
+main { print x y; }

@@ -1,0 +1,2 @@
+main { }
+int sqrt(int x) { return x; }

@@ -1,0 +1,2 @@
+int x;
+main { x = random(); }

@@ -1,0 +1,2 @@
+main { }
+int f { return 1 }

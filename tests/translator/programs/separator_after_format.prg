@@ -1,0 +1,2 @@
+int x, y;
+main { cout << x : 5 << y; }

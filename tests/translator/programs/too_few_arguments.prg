@@ -1,0 +1,2 @@
+main { f(1, ); }
+f(int a, int b) { }

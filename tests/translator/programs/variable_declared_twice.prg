@@ -1,0 +1,2 @@
+main { }
+int a, b, a;

@@ -1,0 +1,3 @@
+int x;
+main { x = f(1); }
+f(int a) { }
