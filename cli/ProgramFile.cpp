@@ -1,0 +1,37 @@
+#include "cli/ProgramFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Cp1251.h"
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  bool open = false;  // a line has begun and is not ended yet
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      lines.push_back(std::move(line));
+      line.clear();
+      open = false;
+    } else {
+      line += c;
+      open = true;
+    }
+  }
+  if (open) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::vector<std::string> ReadProgramLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw EUnreadableFile("cannot read " + path + ": " + std::strerror(errno));
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) throw EUnreadableFile("cannot read " + path);
+  return SplitLines(cp1251::DecodeFileText(bytes.str()));
+}
