@@ -135,6 +135,9 @@ class TztMemoCore : public TztMemoStringsHost {
   // Computes the attributes of every invalid line from the first up to line last
   // (in order, so that states carried from line to line are right).
   void EnsureLineAttrs(int last);
+  // Whether lines get computed attributes (a highlighter); without them every
+  // character has style 0.
+  virtual bool HasLineAttrs() const { return false; }
 
   // Undo history.
   void Undo() { FUndo.Undo(); }
@@ -175,12 +178,9 @@ class TztMemoCore : public TztMemoStringsHost {
   virtual void UndoChanged(bool /*canUndo*/, bool /*canRedo*/) {}
   // The editor should take the keyboard focus.
   virtual void TakeFocus() {}
-  // Whether lines get computed attributes, and the computation of one line.
-  virtual bool HasLineAttrs() const { return false; }
+  // Computes the attribute string of one line (only called when HasLineAttrs).
   virtual void GetLineAttrs(int /*line*/, std::string& /*attrs*/) {}
 
-  // Moves the caret within its line without padding (the view's strict mode).
-  void ClampCaretCol(int col) { FCaret.Col = col; }
   void AddUndo(std::unique_ptr<TUndo> record) { FUndo.Add(std::move(record)); }
 
  private:
