@@ -1,8 +1,9 @@
-// robot-run: the headless runner and judge. This version translates only.
+// robot-run: the headless runner and judge. This version translates and formats only.
 #include <algorithm>
 #include <iostream>
 
 #include "cli/CheckDriver.h"
+#include "cli/FormatDriver.h"
 #include "cli/Options.h"
 
 int main(int argc, char** argv) {
@@ -18,8 +19,10 @@ int main(int argc, char** argv) {
     return esOk;
   }
   if (options.Format) {
-    std::cerr << "robot-run: --format is not available yet\n";
-    return esUsage;
+    int status = esOk;
+    for (const std::string& file : options.Files)
+      status = std::max<int>(status, FormatFile(file, std::cout, std::cerr));
+    return status;
   }
   if (!options.Check) {
     std::cerr << "robot-run: running programs is not available yet; use --check to translate\n";

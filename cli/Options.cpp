@@ -113,5 +113,5 @@ std::string UsageText() {
          "standard error as FILE:LINE:COLUMN: message.\n"
          "Exit status: 0 ok, 1 task judged wrong, 2 translation error, 3 run-time error,\n"
          "4 bad usage or unreadable file, 5 stopped; with several files the highest.\n"
-         "This version translates only: running (and --format) is not available yet.\n";
+         "This version translates and formats only: running is not available yet.\n";
 }

@@ -135,7 +135,6 @@ TEST_F(RobotRun, UsageErrorsAndOptionsThatNeedARun) {
   const std::string file = Write("good.prg", kGoodCp1251);
   const std::vector<std::vector<std::string>> calls = {
       {file},
-      {"--format", file},
       {"--check", "--png", "out.png", file},
       {"--check", "--json", file},
       {"--check", "--input", "in.txt", file},
