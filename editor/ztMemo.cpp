@@ -321,9 +321,14 @@ void TztCustomMemo::ScrollBy(TScrollBarKind bar, int delta) {
     const int top = std::clamp(FTopLine + delta, 0, std::max(0, Lines().Count() - VisibleLines()));
     if (top == FTopLine) return;
     const int moved = top - FTopLine;
+    const QRect caret = CaretRect();
     FTopLine = top;
     scroll(0, -moved * FLineHeight,
            QRect(kFrame, text.top(), text.right() + 1 - kFrame, text.height()));
+    // The caret is not part of the text: clear it where its pixels went and
+    // draw it where it now stands.
+    update(caret.translated(0, -moved * FLineHeight));
+    update(CaretRect());
     const int lastLine = FTopLine + VisibleLines() - 1;
     if (CaretLine() < FTopLine)
       SetCaretLine(FTopLine);
@@ -334,8 +339,11 @@ void TztCustomMemo::ScrollBy(TScrollBarKind bar, int delta) {
     const int left = std::clamp(FLeftCol + delta, 0, maximum);
     if (left == FLeftCol) return;
     const int moved = left - FLeftCol;
+    const QRect caret = CaretRect();
     FLeftCol = left;
     scroll(-moved * FCharWidth, 0, text);
+    update(caret.translated(-moved * FCharWidth, 0));
+    update(CaretRect());
     const int lastCol = FLeftCol + VisibleCols() - 1;
     if (CaretCol() < FLeftCol)
       SetCaretCol(FLeftCol);
