@@ -1,10 +1,11 @@
 // Prime factorisation of 64-bit numbers.
 //
-// Small factors are removed by trial division; what is left is split by
-// Pollard's rho (Brent's cycle search) and tested by a deterministic
-// Miller-Rabin test, both on Montgomery arithmetic with 128-bit products.
-// The cost grows with the fourth root of the number, so a prime near 2^63
-// takes microseconds where trial division would take seconds.
+// Small factors are removed by trial division; what is left is tested by a
+// deterministic Miller-Rabin test and split by Pollard's rho (Brent's cycle
+// search) or, for the larger pieces, the elliptic-curve method, all on
+// Montgomery arithmetic with 128-bit products. The cost grows with the
+// fourth root of the number at worst, so a prime near 2^63 takes
+// microseconds where trial division would take seconds.
 #pragma once
 
 #include <cstdint>

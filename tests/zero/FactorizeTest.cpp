@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "zero/Ecm.h"
 #include "zero/Factorize.h"
 
 namespace {
@@ -132,6 +133,34 @@ TEST(Factorize, SplitsRandomSixtyFourBitNumbersIntoPrimes) {
     const auto factors = Factorize(p * q);
     ExpectFactorisationOf(p * q, factors);
     EXPECT_EQ(factors.size(), p == q ? 1u : 2u);
+  }
+}
+
+TEST(FindFactorByCurves, SplitsSemiprimesPrimePowersAndUnevenProducts) {
+  std::mt19937_64 generator(2468);
+  std::vector<u64> numbers = {
+      4611686014132420609ull,         // (2^31 - 1)^2
+      18446744030759878681ull,        // (2^32 - 5)^2
+      9223253290108583207ull,         // 2097143^3
+      257ull * 71777214294589669ull,  // a small and a large prime
+      4611685975477714963ull,         // two 31-bit primes
+  };
+  // Products of two random primes from 23 to 32 bits each.
+  for (int bits = 23; bits <= 32; ++bits) {
+    std::uniform_int_distribution<u64> pick(u64{1} << (bits - 1), (u64{1} << bits) - 1);
+    for (int i = 0; i < 10; ++i) {
+      u64 p = pick(generator) | 1;
+      u64 q = pick(generator) | 1;
+      while (!IsPrime(p)) p += 2;
+      while (!IsPrime(q)) q += 2;
+      numbers.push_back(p * q);
+    }
+  }
+  for (const u64 n : numbers) {
+    const u64 factor = FindFactorByCurves(n);
+    EXPECT_GT(factor, 1u) << n;
+    EXPECT_LT(factor, n) << n;
+    EXPECT_EQ(n % factor, 0u) << n;
   }
 }
 
