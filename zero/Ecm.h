@@ -1,6 +1,6 @@
 // Lenstra's elliptic-curve method for splitting 64-bit numbers.
 //
-// For a number whose smallest prime factor has more than about 20 bits it
+// For a number whose smallest prime factor has more than about 23 bits it
 // finds a factor several times sooner than Pollard's rho: each curve costs
 // a few thousand modular products, and a curve succeeds when its group
 // modulo the factor happens to have a smooth order, which for factors of
