@@ -110,7 +110,7 @@ int main() {
   const TTiming slow = Time(small, TrialDivisionTrailingZeros);
   Report("K a prime below 2^40", fast);
   Report("K a prime below 2^40, trial division", slow);
-  std::printf("trial division / rho on primes below 2^40: %.0fx\n",
+  std::printf("trial division / this factorisation, primes below 2^40: %.0fx\n",
               slow.MeanMicroseconds / fast.MeanMicroseconds);
   return fast.Checksum == slow.Checksum ? 0 : 1;
 }
