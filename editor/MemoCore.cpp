@@ -55,12 +55,10 @@ TztMemoCore::~TztMemoCore() = default;
 
 void TztMemoCore::SetLines(const std::vector<std::string>& lines) {
   FLines.Assign(lines);
-  const int line = std::min(FCaret.Line, FLines.Count() - 1);
-  const bool moved = line != FCaret.Line;
-  FCaret.Line = line;
-  const std::string& text = FLines.Get(line);
-  if (Length(text) < FCaret.Col)
-    FLines.Put(line, text + std::string(static_cast<size_t>(FCaret.Col - Length(text)), ' '));
+  const TTextPos old = FCaret;
+  FCaret.Line = std::min(FCaret.Line, FLines.Count() - 1);
+  FCaret.Col = std::min(FCaret.Col, Length(FLines.Get(FCaret.Line)));
+  const bool moved = FCaret != old;
   FSelStart = FSelEnd = FAnchor = FCaret;
   ClearUndo();
   LinesChanged(0, -1);

@@ -42,8 +42,9 @@ class TztMemoCore : public TztMemoStringsHost {
   TztMemoStrings& Lines() { return FLines; }
   const TztMemoStrings& Lines() const { return FLines; }
   // Replaces every line by a copy of the given ones without an undo record. The
-  // caret keeps its place as far as the new text allows; the selection collapses
-  // and the undo history, which no longer fits the text, is dropped.
+  // caret keeps its place as far as the new text reaches (it is not left beyond
+  // the end of a line); the selection collapses and the undo history, which no
+  // longer fits the text, is dropped.
   void SetLines(const std::vector<std::string>& lines);
 
   // Caret.

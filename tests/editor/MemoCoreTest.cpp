@@ -257,6 +257,10 @@ TEST(MemoCore, AssigningLinesKeepsTheCaretInsideTheText) {
   EXPECT_EQ(memo.Caret(), (TTextPos{2, 0}));
   EXPECT_EQ(memo.Text(), TText{"new"});
   EXPECT_FALSE(memo.CanUndo());
+  memo.SetCaretCol(9);
+  memo.SetLines({"a", "b"});
+  EXPECT_EQ(memo.Caret(), (TTextPos{1, 0}));
+  EXPECT_EQ(memo.Text(), (TText{"a", "b"}));
 }
 
 // A core whose attributes mark the characters inside braces, a state that

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cstring>
 
 #include "editor/MemoErrors.h"
 #include "editor/ztMemo.h"
