@@ -40,8 +40,8 @@ std::map<std::string, std::weak_ptr<TEventState>>& NamedEvents() {
 std::optional<std::chrono::steady_clock::time_point> DeadlineOf(std::chrono::milliseconds timeout) {
   using std::chrono::steady_clock;
   const steady_clock::time_point now = steady_clock::now();
-  if (timeout == kInfinite || timeout > std::chrono::duration_cast<std::chrono::milliseconds>(
-                                            steady_clock::time_point::max() - now)) {
+  if (timeout == kInfiniteWait || timeout > std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                steady_clock::time_point::max() - now)) {
     return std::nullopt;
   }
   return now + timeout;

@@ -18,7 +18,7 @@
 enum class TEventReset { Manual, Auto };
 
 // A time-out that never expires.
-inline constexpr std::chrono::milliseconds kInfinite = std::chrono::milliseconds::max();
+inline constexpr std::chrono::milliseconds kInfiniteWait = std::chrono::milliseconds::max();
 
 struct TEventState;
 
@@ -40,7 +40,7 @@ class TEvent {
 
   // Waits until the event is signalled or the time-out passes; true when it
   // was signalled (an auto-reset event is consumed).
-  bool Wait(std::chrono::milliseconds timeout = kInfinite);
+  bool Wait(std::chrono::milliseconds timeout = kInfiniteWait);
 
   const std::string& Name() const;
   bool AlreadyExisted() const { return FAlreadyExisted; }
@@ -59,9 +59,9 @@ class TEvent {
 // as they are. Gives no index on time-out; a zero time-out polls. The events
 // must stay alive while the call waits.
 std::optional<std::size_t> WaitForAny(std::span<TEvent* const> events,
-                                      std::chrono::milliseconds timeout = kInfinite);
+                                      std::chrono::milliseconds timeout = kInfiniteWait);
 
 inline std::optional<std::size_t> WaitForAny(std::initializer_list<TEvent*> events,
-                                             std::chrono::milliseconds timeout = kInfinite) {
+                                             std::chrono::milliseconds timeout = kInfiniteWait) {
   return WaitForAny(std::span<TEvent* const>(events.begin(), events.size()), timeout);
 }

@@ -148,7 +148,7 @@ bool TMainThreadQueue::RunUntil(TEvent& done, std::chrono::milliseconds timeout)
   for (;;) {
     RunPending();
     std::chrono::milliseconds remaining = timeout;
-    if (timeout != kInfinite) {
+    if (timeout != kInfiniteWait) {
       const auto elapsed =
           std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - start);
       remaining = elapsed >= timeout ? std::chrono::milliseconds::zero() : timeout - elapsed;

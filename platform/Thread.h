@@ -119,7 +119,7 @@ class TMainThreadQueue {
   // Runs the queued calls on this thread until done is signalled; false
   // when the time-out passed first. Calls queued before done was seen are
   // run before it returns.
-  bool RunUntil(TEvent& done, std::chrono::milliseconds timeout = kInfinite);
+  bool RunUntil(TEvent& done, std::chrono::milliseconds timeout = kInfiniteWait);
 
   // Runs the calls queued so far and gives how many ran.
   std::size_t RunPending();
