@@ -150,14 +150,14 @@ void TztCustomMemo::SetGutterWidth(int width) {
   FGutter.Width = std::max(width, 0);
   UpdateScrollBars();
   KeepCaretVisible();
-  update();
+  ViewChanged();
 }
 
 void TztCustomMemo::SetScrollBars(TScrollStyle bars) {
   FScrollBars = bars;
   UpdateScrollBars();
   KeepCaretVisible();
-  update();
+  ViewChanged();
 }
 
 void TztCustomMemo::SetFont(const QFont& font) {
@@ -175,7 +175,7 @@ void TztCustomMemo::ApplyFont(const QFont& font) {
   FStyles.SetFontStyle(0, FontStyleOf(font));
   UpdateScrollBars();
   KeepCaretVisible();
-  update();
+  ViewChanged();
 }
 
 void TztCustomMemo::SetFontColor(const QColor& color) {
@@ -265,7 +265,7 @@ void TztCustomMemo::KeepCaretVisible() {
     FTopLine += line - lastLine;
     changed = true;
   }
-  if (changed) update();
+  if (changed) ViewChanged();
 }
 
 void TztCustomMemo::UpdateScrollBars() {
@@ -292,7 +292,7 @@ void TztCustomMemo::UpdateVertRange() {
   const int maximum = std::max(0, count - VisibleLines());
   if (FTopLine > maximum) {
     FTopLine = maximum;
-    update();
+    ViewChanged();
   }
   FVScroll.SetField(TScrollBarField::Total, count);
   FVScroll.SetField(TScrollBarField::Maximum, maximum);
@@ -307,7 +307,7 @@ void TztCustomMemo::UpdateHorzRange() {
   const int maximum = std::max(0, longest - (visible - 1) + std::max(2, lastCol - longest));
   if (maximum == 0 && FHScroll.Field(TScrollBarField::Maximum) != 0 && FLeftCol != 0) {
     FLeftCol = 0;
-    update(TextRect());
+    ViewChanged();
   }
   FHScroll.SetField(TScrollBarField::Total, longest);
   FHScroll.SetField(TScrollBarField::Maximum, maximum);
@@ -321,14 +321,15 @@ void TztCustomMemo::ScrollBy(TScrollBarKind bar, int delta) {
     const int top = std::clamp(FTopLine + delta, 0, std::max(0, Lines().Count() - VisibleLines()));
     if (top == FTopLine) return;
     const int moved = top - FTopLine;
-    const QRect caret = CaretRect();
+    const QRect caret = FCaretDrawn;
     FTopLine = top;
     scroll(0, -moved * FLineHeight,
            QRect(kFrame, text.top(), text.right() + 1 - kFrame, text.height()));
     // The caret is not part of the text: clear it where its pixels went and
     // draw it where it now stands.
     update(caret.translated(0, -moved * FLineHeight));
-    update(CaretRect());
+    FCaretDrawn = CaretRect();
+    update(FCaretDrawn);
     const int lastLine = FTopLine + VisibleLines() - 1;
     if (CaretLine() < FTopLine)
       SetCaretLine(FTopLine);
@@ -339,11 +340,12 @@ void TztCustomMemo::ScrollBy(TScrollBarKind bar, int delta) {
     const int left = std::clamp(FLeftCol + delta, 0, maximum);
     if (left == FLeftCol) return;
     const int moved = left - FLeftCol;
-    const QRect caret = CaretRect();
+    const QRect caret = FCaretDrawn;
     FLeftCol = left;
     scroll(-moved * FCharWidth, 0, text);
     update(caret.translated(-moved * FCharWidth, 0));
-    update(CaretRect());
+    FCaretDrawn = CaretRect();
+    update(FCaretDrawn);
     const int lastCol = FLeftCol + VisibleCols() - 1;
     if (CaretCol() < FLeftCol)
       SetCaretCol(FLeftCol);
@@ -427,7 +429,7 @@ void TztCustomMemo::NavigationKey(int key, Qt::KeyboardModifiers mods) {
         if (FLeftCol != 0) {
           FLeftCol = 0;
           UpdateScrollBars();
-          update();
+          ViewChanged();
         }
       });
       break;
@@ -548,9 +550,10 @@ void TztCustomMemo::StatusChanged() {
 }
 
 void TztCustomMemo::CaretMoved() {
-  update(CaretRect());
+  update(FCaretDrawn);
   KeepCaretVisible();
   UpdateScrollBars();
+  FCaretDrawn = CaretRect();
   RestartBlink();
 }
 
@@ -568,6 +571,11 @@ void TztCustomMemo::UndoChanged(bool canUndo, bool canRedo) {
 
 void TztCustomMemo::TakeFocus() {
   setFocus();
+}
+
+void TztCustomMemo::ViewChanged() {
+  update();
+  FCaretDrawn = CaretRect();
 }
 
 QRect TztCustomMemo::RowsRect(int first, int last) const {
@@ -703,7 +711,7 @@ void TztCustomMemo::resizeEvent(QResizeEvent* event) {
   FGutter.Height = TextRect().height();
   UpdateScrollBars();
   KeepCaretVisible();
-  update();
+  ViewChanged();
   TztScrollableObject::resizeEvent(event);
 }
 

@@ -184,6 +184,8 @@ class TztCustomMemo : public TztScrollableObject, public TztMemoCore {
   // The rows of lines first..last in client coordinates (last below first: to the bottom).
   QRect RowsRect(int first, int last) const;
   void RestartBlink();
+  // The view moved or changed its geometry: everything is repainted.
+  void ViewChanged();
 
   bool FReadOnly = false;
   TztGutter FGutter;
@@ -203,6 +205,7 @@ class TztCustomMemo : public TztScrollableObject, public TztMemoCore {
   TztIntScrollBar FVScroll;
   TztIntScrollBar FHScroll;
   bool FMouseSelecting = false;
+  QRect FCaretDrawn;         // where the caret was last placed on the screen
   bool FCaretShown = false;  // the control has the focus and shows its caret
   bool FBlinkOn = true;      // the blinking caret is in its visible phase
   QTimer FBlinkTimer;

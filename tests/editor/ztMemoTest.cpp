@@ -549,6 +549,32 @@ TEST_F(MemoWidget, NothingIsPaintedWhileTheLinesAreUpdating) {
   EXPECT_EQ(computed, 1);
 }
 
+// An editor that records which parts of it were painted.
+struct TPaintSpy : TztCustomMemo {
+  QRegion Painted;
+  void paintEvent(QPaintEvent* event) override {
+    Painted += event->region();
+    TztCustomMemo::paintEvent(event);
+  }
+};
+
+TEST_F(MemoWidget, TheCaretIsRepaintedWhereItWasAndWhereItGoes) {
+  TPaintSpy spy;
+  spy.resize(300, 200);
+  spy.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&spy));
+  spy.SetLines({"abc", "def"});
+  for (const TStep& step : {K(Qt::Key_Right), K(Qt::Key_Down), K(Qt::Key_End)}) {
+    QApplication::processEvents();
+    spy.Painted = QRegion();
+    const QRect before = spy.CaretRect();
+    QTest::keyClick(&spy, static_cast<Qt::Key>(step.Key));
+    QApplication::processEvents();
+    EXPECT_TRUE(spy.Painted.contains(before));
+    EXPECT_TRUE(spy.Painted.contains(spy.CaretRect()));
+  }
+}
+
 // Writes a picture of a typical editor for a look by eye.
 TEST_F(MemoWidget, Snapshot) {
   memo.resize(520, 300);
