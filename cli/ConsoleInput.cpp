@@ -1,0 +1,69 @@
+#include "cli/ConsoleInput.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/Cp1251.h"
+
+namespace {
+
+// How long one wait for input lasts before the stop test is asked again.
+constexpr int kPollMilliseconds = 20;
+
+}  // namespace
+
+TConsoleInput::TConsoleInput() : FFd(STDIN_FILENO), FOwnFd(false), FTerminal(isatty(FFd)) {}
+
+TConsoleInput::TConsoleInput(const std::string& path)
+    : FFd(open(path.c_str(), O_RDONLY | O_CLOEXEC)), FOwnFd(true), FTerminal(false) {
+  if (FFd < 0) throw EInputFileError("cannot read " + path + ": " + std::strerror(errno));
+  FTerminal = isatty(FFd);
+}
+
+TConsoleInput::~TConsoleInput() {
+  if (FOwnFd) close(FFd);
+}
+
+TInputResult TConsoleInput::Line(size_t index, std::string& line,
+                                 const std::function<bool()>& stopped) {
+  while (index >= FLines.size()) {
+    if (FEnded) return TInputResult::End;
+    if (stopped()) return TInputResult::Stopped;
+    if (!ReadSome()) FEnded = true;
+    TakeLines();
+  }
+  line = FLines[index];
+  return TInputResult::Line;
+}
+
+bool TConsoleInput::ReadSome() {
+  pollfd ready{FFd, POLLIN, 0};
+  const int polled = poll(&ready, 1, kPollMilliseconds);
+  if (polled < 0) return errno == EINTR;
+  if (polled == 0) return true;
+  char buffer[4096];
+  const ssize_t got = read(FFd, buffer, sizeof buffer);
+  if (got < 0) return errno == EINTR || errno == EAGAIN;
+  if (got == 0) return false;
+  FPending.append(buffer, static_cast<size_t>(got));
+  return true;
+}
+
+void TConsoleInput::TakeLines() {
+  size_t start = 0;
+  for (size_t end; (end = FPending.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string bytes = FPending.substr(start, end - start);
+    if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+    FLines.push_back(cp1251::DecodeFileText(bytes));
+  }
+  FPending.erase(0, start);
+  if (FEnded && !FPending.empty()) {
+    if (FPending.back() == '\r') FPending.pop_back();
+    FLines.push_back(cp1251::DecodeFileText(FPending));
+    FPending.clear();
+  }
+}
