@@ -1,0 +1,3 @@
+// Does nothing: the start-up time of the runner.
+main {
+}

@@ -1,0 +1,6 @@
+-- A counted arithmetic loop of ten million passes.
+local s = 0
+for i = 0, 9999999 do
+  s = (s + i * 3) % 1000003
+end
+print(s)
