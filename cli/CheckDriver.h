@@ -1,19 +1,21 @@
-// robot-run's work on one program file: translating it and reporting the
-// outcome. Running is added beside CheckFile.
+// robot-run's translation of one program file, shared by --check and the run.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "cli/ExitStatus.h"
-#include "translator/Vocabulary.h"
+#include "cli/RunOutcome.h"
+#include "translator/PCode.h"
 
-// A message line for standard error: each CR LF of the text becomes a line
-// break, the text is converted to UTF-8 and ends with one line break.
-std::string MessageLine(const std::string& prefix, const std::string& cp1251Message);
+// Reads the file and translates it into code (fresh, for the run's performer).
+// Gives no outcome when the translation succeeded; otherwise the outcome of a
+// translation error (esTranslation, at the line and column of the token being
+// read, also for a number that the translator cannot convert) or of an
+// unreadable file (esUsage).
+std::optional<TRunOutcome> TranslateFile(const std::string& path, TPseudoCode& code);
 
-// Translates the file for the performer. A translation error is written to
-// err as "FILE:LINE:COLUMN: message" (esTranslation); so is a number that the
-// translator cannot convert, at the position of the token being read. An
-// unreadable file is reported as "robot-run: ..." (esUsage).
+// Translates the file for the performer and writes a failure to err as
+// ErrorText does.
 TExitStatus CheckFile(const std::string& path, TPerformerKind performer, std::ostream& err);
