@@ -1,0 +1,83 @@
+#include "performers/Turtle.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "performers/PerformerPictures.h"
+
+namespace {
+
+// The Turtle's own command codes; each takes one real argument.
+enum TTurtleCode : int32_t {
+  tcForward = 3001,   // d: walk d along the heading
+  tcBackward = 3002,  // d: walk d against the heading
+  tcLeft = 3003,      // a: turn a degrees to the left
+  tcRight = 3004,     // a: turn a degrees to the right
+  tcCourse = 3005,    // a: turn to heading a
+};
+
+// The step of the picture table in degrees.
+constexpr double kEntryStep = 360.0 / kTurtleEntries;
+
+}  // namespace
+
+void TTurtle::Execute(TProcedure& command) {
+  DirtyRect = {};
+  if (!ExecuteShared(command)) {
+    const auto real = [&] { return command.Variables.Get(0).Real; };
+    const double h = FHeading * std::numbers::pi / 180;
+    switch (command.Code) {
+      case gcPenUp:
+        FPenDown = false;
+        break;
+      case gcPenDown:
+        FPenDown = true;
+        break;
+      case tcForward: {
+        const double d = real();
+        MoveToPoint(FX + d * std::sin(h), FY + d * std::cos(h));
+        break;
+      }
+      case tcBackward: {
+        const double d = real();
+        MoveToPoint(FX - d * std::sin(h), FY - d * std::cos(h));
+        break;
+      }
+      case tcLeft:
+        TurnTo(FHeading - real());
+        break;
+      case tcRight:
+        TurnTo(FHeading + real());
+        break;
+      case tcCourse:
+        TurnTo(real());
+        break;
+      default:
+        break;
+    }
+  }
+  DirtyRect = {};
+}
+
+void TTurtle::TurnTo(double v) {
+  const bool wasVisible = FVisible;
+  SetVisible(false);
+  // Whole turns are taken off until the heading lies within 0 .. 360; fmod
+  // does that in one step, also for angles too big to count down.
+  if (v > 360) {
+    v = std::fmod(v, 360.0);
+    if (v == 0) v = 360;
+  } else if (v < 0) {
+    v = std::fmod(v, 360.0);
+    v = v < 0 ? v + 360 : 0;
+  }
+  FHeading = v;
+  if (wasVisible) SetVisible(true);
+}
+
+const TBitmap& TTurtle::GetImage(int& hotX, int& hotY) const {
+  hotX = kTurtleHot;
+  hotY = kTurtleHot;
+  const double entry = Nearest(FHeading / kEntryStep);
+  return TurtlePicture(static_cast<int>(entry) % kTurtleEntries);
+}
