@@ -21,8 +21,8 @@ constexpr TColor kShadow = RgbColor(150, 150, 150);
 constexpr TColor kShell = RgbColor(46, 146, 62);
 constexpr TColor kShellEdge = RgbColor(18, 78, 30);
 constexpr TColor kShellPlate = RgbColor(112, 190, 84);
-constexpr TColor kSkin = RgbColor(150, 112, 60);
-constexpr TColor kSkinEdge = RgbColor(76, 52, 24);
+constexpr TColor kSkin = RgbColor(168, 196, 96);
+constexpr TColor kSkinEdge = RgbColor(60, 76, 30);
 
 // The pencil pointing down to the right, its point at pixel (tipX, tipY).
 void Pencil(TSketch& sketch, double tipX, double tipY) {
@@ -53,7 +53,7 @@ TSketch DrawerSketch(bool penDown) {
     Pencil(sketch, kDrawerHotX, kDrawerHotY);
   } else {
     // Lifted: the pencil's point stands off its shadow on the paper.
-    sketch.Oval({kDrawerHotX + 0.0, kDrawerHotY + 0.5}, 1.3, 2.2, 90, kShadow);
+    sketch.Oval({kDrawerHotX - 0.5, kDrawerHotY + 0.5}, 1.4, 2.4, 90, kShadow);
     Pencil(sketch, kDrawerHotX - 4, kDrawerHotY - 5);
   }
   return sketch;
@@ -64,14 +64,20 @@ TSketch DrawerSketch(bool penDown) {
 TSketch TurtleSketch(double degrees) {
   TSketch sketch(kTurtleSize, kTurtleSize, kKey);
   const QPointF middle(kTurtleSize / 2.0, kTurtleSize / 2.0);
-  for (double leg : {45.0, -45.0, 135.0, -135.0})
-    sketch.Disc(Towards(middle, degrees + leg, 5.6), 1.7, kSkin);
-  sketch.Disc(Towards(middle, degrees + 180, 6.4), 1.1, kSkin);
-  sketch.Disc(Towards(middle, degrees, 6.5), 2.3, kSkin);
+  for (double leg : {55.0, -55.0, 125.0, -125.0})
+    sketch.Disc(Towards(middle, degrees + leg, 5.6), 1.25, kSkin);
+  sketch.Disc(Towards(middle, degrees + 180, 6.0), 0.9, kSkin);
+  const QPointF head = Towards(middle, degrees, 6.3);
+  sketch.Disc(head, 2.6, kSkin);
   sketch.Outline(kKey, kSkin, kSkinEdge);
-  sketch.Oval(middle, 4.7, 5.7, degrees, kShellEdge);
-  sketch.Oval(middle, 3.7, 4.7, degrees, kShell);
-  sketch.Oval(middle, 1.6, 2.2, degrees, kShellPlate);
+  sketch.Oval(middle, 4.3, 5.0, degrees, kShellEdge);
+  sketch.Oval(middle, 3.3, 4.0, degrees, kShell);
+  sketch.Oval(middle, 1.5, 2.0, degrees, kShellPlate);
+  // The eyes.
+  for (double side : {-1.0, 1.0}) {
+    const QPointF eye = Towards(Towards(head, degrees + 90, side), degrees, 0.3);
+    sketch.Put(static_cast<int>(eye.x()), static_cast<int>(eye.y()), kSkinEdge);
+  }
   return sketch;
 }
 

@@ -49,7 +49,7 @@ void TSketch::Oval(QPointF centre, double rx, double ry, double degrees, TColor 
       // Into the oval's own axes: "across" to the right, "along" upwards.
       const double across = dx * c + dy * s;
       const double along = dx * s - dy * c;
-      if ((across * across) / (rx * rx) + (along * along) / (ry * ry) <= 1.0) Put(x, y, colour);
+      if ((across * across) / (rx * rx) + (along * along) / (ry * ry) < 1.0) Put(x, y, colour);
     }
   }
 }

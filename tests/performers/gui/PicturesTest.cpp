@@ -157,8 +157,8 @@ TEST(PerformerPictures, TheTurtleTableTurnsInSixteenSteps) {
     ASSERT_EQ(turtle.Height(), kTurtleSize);
     EXPECT_TRUE(turtle.Transparent());
     EXPECT_EQ(turtle.TransparentColor(), cellcolor::Key);
-    // Its head, the bulk of the brown skin, is in front.
-    EXPECT_LT(Apart(DirectionOf(turtle, RgbColor(150, 112, 60), 9, 9), k * 22.5), 9) << k;
+    // Its head, the bulk of the skin, is in front.
+    EXPECT_LT(Apart(DirectionOf(turtle, RgbColor(168, 196, 96), 9, 9), k * 22.5), 9) << k;
     std::vector<TColor> pixels;
     for (int y = 0; y < kTurtleSize; ++y)
       for (int x = 0; x < kTurtleSize; ++x) pixels.push_back(PixelAt(turtle, x, y));
