@@ -50,7 +50,7 @@ class TCompiler final : private TErrorReporter {
 
   // Deepest nesting of bodies and expressions: deeper text is refused before the
   // translator's own recursion could exhaust the stack.
-  static constexpr int32_t kMaxNesting = 256;
+  static constexpr int32_t kMaxNesting = 1000;
 
   // One more level of nesting for the scope's lifetime.
   class TNestingScope {
