@@ -218,20 +218,27 @@ void TGraphRobot::HidePicture() {
 void TGraphRobot::MoveToPoint(double nx, double ny) {
   const bool blocked = !InFieldAt(nx, ny);
   if (blocked) ClipTarget(nx, ny);
-  DrawingFrame(FPenDown, [&](TCanvas& canvas) {
-    if (FPenDown) {
-      const QPoint from = PixelOf(FX, FY), to = PixelOf(nx, ny);
-      canvas.Pen().SetColor(FPenColor);
-      canvas.Line(from.x(), from.y(), to.x(), to.y());
-      ExtendDirtyOnPicture(PenArea(canvas, from.x(), from.y(), to.x(), to.y()));
-    }
+  if (!FPenDown && !FVisible) {
+    // Nothing to draw and no picture to move: no call to the main thread.
     FX = nx;
     FY = ny;
-  });
+  } else {
+    DrawingFrame(FPenDown, [&](TCanvas& canvas) {
+      if (FPenDown) {
+        const QPoint from = PixelOf(FX, FY), to = PixelOf(nx, ny);
+        canvas.Pen().SetColor(FPenColor);
+        canvas.Line(from.x(), from.y(), to.x(), to.y());
+        ExtendDirtyOnPicture(PenArea(canvas, from.x(), from.y(), to.x(), to.y()));
+      }
+      FX = nx;
+      FY = ny;
+    });
+  }
   if (blocked) RaiseRobotError(LoadResString(idCannotGoFurther));
 }
 
 void TGraphRobot::Circle(int r) {
+  if (!FPenDown && !FVisible) return;
   DrawingFrame(FPenDown, [&](TCanvas& canvas) {
     if (!FPenDown) return;
     const QPoint at = PixelOf(FX, FY);
@@ -245,6 +252,7 @@ void TGraphRobot::Circle(int r) {
 }
 
 void TGraphRobot::FillAt(TColor colour) {
+  if (!FPenDown && !FVisible) return;
   DrawingFrame(FPenDown, [&](TCanvas& canvas) {
     if (!FPenDown) return;
     const QPoint at = PixelOf(FX, FY);

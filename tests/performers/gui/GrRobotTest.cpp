@@ -506,3 +506,31 @@ TEST_F(GraphFixture, ThePerformerDrawsOnlyOnTheMainThread) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GraphFixture, HiddenPenUpStepsNeedNoCallToTheMainThread) {
+  // No dispatcher: a step that called the main thread would fail.
+  auto turtle = Make<TTurtle>();
+  TCommands c(pkTurtle);
+  std::exception_ptr failure;
+  std::thread worker([&] {
+    try {
+      for (int i = 0; i < 10; ++i) {
+        turtle->Execute(c.Real(kForward, 7));
+        turtle->Execute(c.Real(3004, 36));
+        turtle->Execute(c.Ints(kCircle, {5}));
+        turtle->Execute(c.Ints(kFill, {3}));
+      }
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  });
+  worker.join();
+  EXPECT_TRUE(failure == nullptr);
+  EXPECT_NEAR(turtle->X(), 0, 1e-9);
+  EXPECT_NEAR(turtle->Y(), 0, 1e-9);
+  EXPECT_EQ(CountPixels(Picture(), clWhite), 600 * 600);
+}
+
+}  // namespace
