@@ -29,9 +29,10 @@ bool HasPerformer(TPerformerKind kind);
 // TMachine for pkRobot. The kind must be one HasPerformer accepts.
 std::unique_ptr<TGenericRobot> CreatePerformer(TPerformerKind kind, const TPerformerSetup& setup);
 
-// Carries out a canvas command (codes 2100..2113, 2115) of the system
-// procedure record on a graphic performer; a Robot ignores it.
-void RunCanvasCommand(TGenericRobot& performer, const TProcedure& command);
+// Carries out the record's command when it is a canvas command (codes
+// 2100..2113, 2115) of a graphic performer; false for any other command and
+// for the Robot, which has none.
+bool RunCanvasCommand(TGenericRobot& performer, const TProcedure& command);
 
 // Clears the drawing surface of a graphic performer and repaints the field
 // view; false for the Robot, which has none.

@@ -17,3 +17,17 @@ inline int CheckedAdd(int a, int b) {
   if (__builtin_add_overflow(a, b, &sum)) throw EIntOverflow();
   return sum;
 }
+
+// a - b, or EIntOverflow when the difference leaves the int range.
+inline int CheckedSub(int a, int b) {
+  int difference;
+  if (__builtin_sub_overflow(a, b, &difference)) throw EIntOverflow();
+  return difference;
+}
+
+// a * b, or EIntOverflow when the product leaves the int range.
+inline int CheckedMul(int a, int b) {
+  int product;
+  if (__builtin_mul_overflow(a, b, &product)) throw EIntOverflow();
+  return product;
+}

@@ -1,0 +1,379 @@
+#include "execution/Execute.h"
+
+#include <thread>
+
+#include "execution/ExecErrors.h"
+#include "execution/ExecMessages.h"
+#include "execution/ProgramIO.h"
+#include "platform/Format.h"
+#include "platform/IntOverflow.h"
+#include "translator/Errors.h"
+
+namespace {
+
+// A user procedure call gives up the processor once in this many calls, so
+// that deep or long recursion leaves the window room to breathe.
+constexpr uint32_t kCallsPerYield = 256;
+
+// The int value of a loop's temporary, converted as ToInt converts (a real is
+// rounded); the temporary keeps its type.
+int32_t IntValueOf(const TVar& temp) {
+  if (temp.Type == dkInt) return temp.Int;
+  TDatum value;
+  value.CopyScalar(temp);
+  value.ToInt();
+  return value.Int;
+}
+
+}  // namespace
+
+TExecutor::TExecutor(TRunHost& host, TRunControl& control, TPerformerKind kind,
+                     const TPerformerSetup& setup, TThread* thread)
+    : FHost(host), FControl(control), FThread(thread), FEvents(control.Events()) {
+  if (!HasPerformer(kind)) throw EExecuteException(Msg(emNoPerformer));
+  FPerformer = CreatePerformer(kind, setup);
+  FPerformer->SetThread(thread);
+  FPerformer->SetView(&host);
+}
+
+TExecutor::~TExecutor() = default;
+
+void TExecutor::Sync(const std::function<void()>& fn) {
+  if (FThread)
+    TThread::Synchronize(fn);
+  else
+    fn();
+}
+
+bool TExecutor::StopSignalled() {
+  if (!(FControl.PendingBits() & TRunControl::BitOf(reStop))) return false;
+  if (!FEvents[reStop].Wait(std::chrono::milliseconds::zero())) return false;
+  FControl.Consumed(reStop);
+  return true;
+}
+
+void TExecutor::Run(TPseudoCode& code) {
+  FCode = &code;
+  FProc = 0;
+  FSkipMode = 0;
+  FSkipDepth = 0;
+  FLastLine = -1;
+  FStepProc = -1;
+  FStepDepth = 0;
+  FEvents = FControl.Events();
+  FTop = 0;
+  FBudgetSpent = false;
+  uint64_t executed = 0;
+  code.ClearPosition();
+  try {
+    for (;;) {
+      const int32_t opcode = ReadWord();
+      if (StopSignalled()) return;
+      if (FBudget != 0 && ++executed > FBudget) {
+        FBudgetSpent = true;
+        return;
+      }
+      const bool act = FSkipMode == 0;
+      switch (opcode) {
+        case pcEnd:
+          return;
+        case pcSetGlobal: {  // global, expr: global := value
+          const int32_t var = ReadWord();
+          TStackDatum& value = ExprAt(ReadWord());
+          if (!act) break;
+          Evaluate(value);
+          Global(var).Store(value.Result, false);
+          break;
+        }
+        case pcSetGlobalItem: {  // global, expr index, expr value: element := value
+          const int32_t var = ReadWord();
+          TStackDatum& index = ExprAt(ReadWord());
+          TStackDatum& value = ExprAt(ReadWord());
+          if (!act) break;
+          Evaluate(index);
+          Evaluate(value);
+          Global(var).SetItem(value.Result, index.Result, nullptr);
+          break;
+        }
+        case pcSetGlobalItem2: {  // global, expr i, expr j, expr value
+          const int32_t var = ReadWord();
+          TStackDatum& index1 = ExprAt(ReadWord());
+          TStackDatum& index2 = ExprAt(ReadWord());
+          TStackDatum& value = ExprAt(ReadWord());
+          if (!act) break;
+          Evaluate(index1);
+          Evaluate(index2);
+          Evaluate(value);
+          Global(var).SetItem(value.Result, index1.Result, &index2.Result);
+          break;
+        }
+        case pcSetLocal: {  // local, expr
+          const int32_t var = ReadWord();
+          TStackDatum& value = ExprAt(ReadWord());
+          if (!act) break;
+          Evaluate(value);
+          Local(var).Store(value.Result, false);
+          break;
+        }
+        case pcSetLocalItem: {  // local, expr index, expr value
+          const int32_t var = ReadWord();
+          TStackDatum& index = ExprAt(ReadWord());
+          TStackDatum& value = ExprAt(ReadWord());
+          if (!act) break;
+          Evaluate(index);
+          Evaluate(value);
+          Local(var).SetItem(value.Result, index.Result, nullptr);
+          break;
+        }
+        case pcSetLocalItem2: {  // local, expr i, expr j, expr value
+          const int32_t var = ReadWord();
+          TStackDatum& index1 = ExprAt(ReadWord());
+          TStackDatum& index2 = ExprAt(ReadWord());
+          TStackDatum& value = ExprAt(ReadWord());
+          if (!act) break;
+          Evaluate(index1);
+          Evaluate(index2);
+          Evaluate(value);
+          Local(var).SetItem(value.Result, index1.Result, &index2.Result);
+          break;
+        }
+        case pcSetTemp: {  // temp, expr: temporary := value
+          const int32_t temp = ReadWord();
+          TStackDatum& value = ExprAt(ReadWord());
+          if (!act) break;
+          Evaluate(value);
+          Temp(temp).Store(value.Result, false);
+          break;
+        }
+        case pcTakeResult: {  // temp, proc: temporary := the procedure's result (deep)
+          const int32_t temp = ReadWord();
+          const int32_t proc = ReadWord();
+          if (act) Temp(temp).Store(FCode->Procedures.Get(proc).Result, true);
+          break;
+        }
+        case pcTakeSysResult: {  // temp, sys: temporary := the system procedure's result
+          const int32_t temp = ReadWord();
+          const int32_t sys = ReadWord();
+          if (act) Temp(temp).Store(FCode->SystemProcedures.Get(sys).Result, true);
+          break;
+        }
+        case pcCall: {  // call: a user procedure
+          TDatum& call = CallAt(ReadWord());
+          if (!act) break;
+          if (++FCallsSinceYield == kCallsPerYield) {
+            FCallsSinceYield = 0;
+            std::this_thread::yield();
+          }
+          CallProcedure(call);
+          break;
+        }
+        case pcCallSys: {  // call: a system procedure
+          TDatum& call = CallAt(ReadWord());
+          if (act) CallSystem(call);
+          break;
+        }
+        case pcEntry:  // the first instruction of a procedure
+          break;
+        case pcSetResult: {  // expr: the procedure's result := value, type included
+          TStackDatum& value = ExprAt(ReadWord());
+          if (!act) break;
+          Evaluate(value);
+          CurrentProc().Result.Assign(value.Result);
+          break;
+        }
+        case pcReturn: {  // return; a Step leaving the procedure pauses in the caller
+          const int32_t returning = FProc;
+          if (act) ReturnFromProcedure();
+          if (returning == FStepProc) {
+            FStepProc = FProc;
+            FStepDepth = CurrentProc().Depth;
+          }
+          break;
+        }
+        case pcPrintText: {  // text
+          if (!act) {
+            SkipText();
+            break;
+          }
+          PrintText(FCode->ReadText());
+          break;
+        }
+        case pcPrintValue: {  // expr: print with the width and decimals of its result
+          TStackDatum& value = ExprAt(ReadWord());
+          if (!act) break;
+          Evaluate(value);
+          const std::string text = FormatValue(value.Result);
+          if (!text.empty()) PrintText(text);
+          break;
+        }
+        case pcNewLine:
+          if (act) EndOutputLine();
+          break;
+        case pcInputGlobal: {  // global
+          const int32_t var = ReadWord();
+          if (act) Input(Global(var), nullptr, nullptr);
+          break;
+        }
+        case pcInputGlobalItem: {  // global, expr index
+          const int32_t var = ReadWord();
+          TStackDatum& index = ExprAt(ReadWord());
+          if (!act) break;
+          Evaluate(index);
+          Input(Global(var), &index, nullptr);
+          break;
+        }
+        case pcInputGlobalItem2: {  // global, expr i, expr j
+          const int32_t var = ReadWord();
+          TStackDatum& index1 = ExprAt(ReadWord());
+          TStackDatum& index2 = ExprAt(ReadWord());
+          if (!act) break;
+          Evaluate(index1);
+          Evaluate(index2);
+          Input(Global(var), &index1, &index2);
+          break;
+        }
+        case pcInputLocal: {  // local
+          const int32_t var = ReadWord();
+          if (act) Input(Local(var), nullptr, nullptr);
+          break;
+        }
+        case pcInputLocalItem: {  // local, expr index
+          const int32_t var = ReadWord();
+          TStackDatum& index = ExprAt(ReadWord());
+          if (!act) break;
+          Evaluate(index);
+          Input(Local(var), &index, nullptr);
+          break;
+        }
+        case pcInputLocalItem2: {  // local, expr i, expr j
+          const int32_t var = ReadWord();
+          TStackDatum& index1 = ExprAt(ReadWord());
+          TStackDatum& index2 = ExprAt(ReadWord());
+          if (!act) break;
+          Evaluate(index1);
+          Evaluate(index2);
+          Input(Local(var), &index1, &index2);
+          break;
+        }
+        case pcDecTemp: {  // temp: its int value - 1
+          const int32_t temp = ReadWord();
+          if (!act) break;
+          TVar& counter = Temp(temp);
+          counter.Int = CheckedSub(counter.Int, 1);
+          break;
+        }
+        case pcJump: {  // addr
+          const int32_t target = ReadWord();
+          if (act) FCode->Position = target;
+          break;
+        }
+        case pcJumpIfFalse: {  // temp, addr: jump when its int value is 0
+          const int32_t temp = ReadWord();
+          const int32_t target = ReadWord();
+          if (act && IntValueOf(Temp(temp)) == 0) FCode->Position = target;
+          break;
+        }
+        case pcJumpIfNotPositive: {  // temp, addr: jump when its int value is 0 or less
+          const int32_t temp = ReadWord();
+          const int32_t target = ReadWord();
+          if (act && IntValueOf(Temp(temp)) <= 0) FCode->Position = target;
+          break;
+        }
+        case pcLoopStart:  // while skipping, a nested loop opens
+          if (!act) ++FSkipDepth;
+          break;
+        case pcBreak:
+          if (act) {
+            FSkipDepth = 0;
+            FSkipMode = 1;
+          }
+          break;
+        case pcContinue:
+          if (act) {
+            FSkipMode = 2;
+            FSkipDepth = 0;
+          }
+          break;
+        case pcRepeatEnd:
+          EndOfLoop(kRepeatContinueBack);
+          break;
+        case pcForEnd:
+          EndOfLoop(kForContinueBack);
+          break;
+        case pcWhileEnd:
+          EndOfLoop(kWhileContinueBack);
+          break;
+        case pcLine: {  // line: a new source line is offered to the debugging control
+          FLine = ReadWord();
+          if (act && FLine != FLastLine) {
+            FLastLine = FLine;
+            if (LineCheck() == TLineAnswer::Stop) return;
+          }
+          break;
+        }
+        default:
+          RuntimeError(Format(Msg(emUnknownOpcode), opcode));
+      }
+    }
+  } catch (const EStopProgram&) {
+  }
+}
+
+void TExecutor::SkipText() {
+  while (ReadWord() != 0) {
+  }
+}
+
+void TExecutor::EndOfLoop(int32_t continueBack) {
+  if (FSkipMode == 0) return;
+  if (FSkipDepth > 0) {
+    --FSkipDepth;
+    return;
+  }
+  if (FSkipMode == 2) FCode->Position -= continueBack;
+  FSkipMode = 0;
+}
+
+void TExecutor::CallProcedure(TDatum& call) {
+  const int32_t index = call.Int;
+  TProcList& procedures = FCode->Procedures;
+  TProcedure* activation = &procedures.Get(index);
+  if (activation->Active) {
+    if (activation->Depth > 1000) RuntimeError(Msg(emRecursionLimit));
+    auto nested = std::make_unique<TProcedure>();
+    nested->Assign(*activation);
+    nested->Depth = activation->Depth + 1;
+    TProcedure* raw = nested.get();
+    raw->SavedActivation = procedures.Put(index, std::move(nested));
+    activation = raw;
+  }
+  activation->CallerIndex = FProc;
+  activation->ReturnAddress = FCode->Position;
+  activation->Active = true;
+  if (call.List) {
+    // Every argument is evaluated before the first is stored, so that each
+    // sees the caller's values even where it names the procedure's own
+    // variables (a recursive call).
+    TStackDatum& arguments = *call.List;
+    if (arguments.Count() != activation->ArgCount) RuntimeError(Msg(emArgumentCount));
+    for (TDatum& argument : arguments.Items) Evaluate(*argument.List);
+    for (int32_t i = 0; i < arguments.Count(); ++i)
+      activation->Variables.Get(i).Store(arguments.Items[i].List->Result, true);
+  }
+  FCode->Position = activation->EntryAddress;
+  FProc = index;
+}
+
+void TExecutor::ReturnFromProcedure() {
+  const int32_t index = FProc;
+  TProcedure& activation = CurrentProc();
+  activation.Active = false;
+  FProc = activation.CallerIndex;
+  FCode->Position = activation.ReturnAddress;
+  if (FProc < 0) throw EStopProgram();
+  if (!activation.SavedActivation) return;
+  std::unique_ptr<TProcedure> previous = std::move(activation.SavedActivation);
+  previous->Result.Assign(activation.Result);
+  // Putting the outer activation back frees this one.
+  FCode->Procedures.Put(index, std::move(previous));
+}

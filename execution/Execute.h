@@ -1,0 +1,141 @@
+// TExecutor: the interpreter of one translated program.
+//
+// Walks the pseudo-code word by word from word 0 with one switch over the
+// opcodes, keeps the chain of procedure activations in the program's own
+// procedure list, evaluates expressions on a value stack of its own, calls
+// the built-ins and the performer, prints and reads through the run host, and
+// at every new source line asks the debugging control whether to pause. A
+// call of a user procedure does not nest a call of the interpreter, so the
+// learner's recursion is bounded only by its limit of 1000.
+//
+// Every run-time error ends Run with an exception; the execution thread turns
+// it into a message at FLine. One executor serves one run and runs on the
+// execution thread; every call into the host runs on the main thread.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "execution/RunControl.h"
+#include "execution/RunHost.h"
+#include "performers/PerformerFactory.h"
+#include "platform/Event.h"
+#include "translator/PCode.h"
+
+class TExecutor {
+ public:
+  // Creates the performer of the kind (EExecuteException when this build
+  // lacks it) and connects it to the thread and to the host's field view.
+  TExecutor(TRunHost& host, TRunControl& control, TPerformerKind kind, const TPerformerSetup& setup,
+            TThread* thread);
+  ~TExecutor();
+  TExecutor(const TExecutor&) = delete;
+  TExecutor& operator=(const TExecutor&) = delete;
+
+  // Runs the program to its end: returns at pcEnd, after the return of the
+  // main program, on a stop and when the instruction budget is spent; raises
+  // on a run-time error.
+  void Run(TPseudoCode& code);
+
+  // Stops a run after that many instructions, as Stop does; 0 for no limit.
+  void SetInstructionBudget(uint64_t budget) { FBudget = budget; }
+  bool BudgetSpent() const { return FBudgetSpent; }
+
+  TGenericRobot& Performer() { return *FPerformer; }
+  // The 0-based line of the last line marker met.
+  int32_t Line() const { return FLine; }
+
+  // Takes the current-line mark off the editor (main thread).
+  void UnmarkLine();
+
+ private:
+  // What the line check tells the interpreter.
+  enum class TLineAnswer { Go, Stop };
+
+  TRunHost& FHost;
+  TRunControl& FControl;
+  TThread* FThread;
+  std::unique_ptr<TGenericRobot> FPerformer;
+
+  TPseudoCode* FCode = nullptr;
+  int32_t FProc = 0;  // the procedure being executed; 0 is the main program
+  int32_t FLine = 0;  // line of the last line marker
+  int32_t FMarkedLine = -1;
+  int32_t FSavedStyle = 0;
+
+  // State of Run.
+  int32_t FSkipMode = 0;  // 0 none, 1 break, 2 continue
+  int32_t FSkipDepth = 0;
+  int32_t FLastLine = -1;
+  int32_t FStepProc = -1;  // where a Step pauses; -1 no target
+  int32_t FStepDepth = 0;
+  std::array<TEvent, kRunEventCount> FEvents;
+  uint64_t FBudget = 0;
+  bool FBudgetSpent = false;
+  uint32_t FCallsSinceYield = 0;
+
+  // The value stack of Evaluate: entries below FTop are in use; the storage
+  // is kept between expressions so that evaluating allocates nothing.
+  std::vector<TDatum> FStack;
+  size_t FTop = 0;
+
+  // Operands and the current activation (inline helpers of the loop).
+  int32_t ReadWord() { return FCode->ReadWord(); }
+  TProcedure& CurrentProc() { return FCode->Procedures[FProc]; }
+  TVar& Global(int32_t index) { return FCode->Globals.Get(index); }
+  TVar& Local(int32_t index) { return CurrentProc().Variables.Get(index); }
+  TVar& Temp(int32_t index) { return CurrentProc().Temporaries.Get(index); }
+  TStackDatum& ExprAt(int32_t word) { return FCode->Expr(word); }
+  TDatum& CallAt(int32_t word) { return FCode->Call(word); }
+  // Moves past a text operand without reading it.
+  void SkipText();
+  // A loop's end marker: ends a break or continue scan of this loop (a
+  // continue steps back by continueBack words), or closes a nested loop.
+  void EndOfLoop(int32_t continueBack);
+
+  // Calls and returns (Execute.cpp).
+  void CallProcedure(TDatum& call);
+  void ReturnFromProcedure();
+  // The Stop test before an instruction: consumes a Stop signal.
+  bool StopSignalled();
+
+  // Expressions (Evaluate.cpp).
+  // Computes the expression; its value lands in the expression's result.
+  void Evaluate(TStackDatum& expr);
+  // A new top entry of the value stack, and removing the top.
+  TDatum& Push();
+  void Pop();
+  // Pushes the value of an expression item: a constant, a variable, a
+  // temporary, a whole array or an element of one.
+  void PushResolved(const TDatum& item);
+  // The variable a reference item names.
+  TVar& VariableOf(const TDatum& reference);
+
+  // A system procedure: the arguments into its argument variables, then a
+  // built-in, the console, a canvas command or the performer (Evaluate.cpp).
+  void CallSystem(TDatum& call);
+
+  // Input and output (ProgramIO.cpp).
+  void PrintText(const std::string& text);
+  void EndOutputLine();
+  // Reads into the variable, or into its element when index1 is given (the
+  // index expressions are evaluated).
+  void Input(TVar& target, TStackDatum* index1, TStackDatum* index2);
+  // Reads a value of the target's element kind into value (a scalar); a
+  // whole string is read into the target itself. False when nothing is left
+  // to store.
+  bool ReadValue(TVar& target, bool whole, TDatum& value);
+
+  // Debugging control (DebugControl.cpp).
+  TLineAnswer LineCheck();
+  void MarkLine();
+  void ShowVariables();
+  void ShowValueHint();
+
+  // Runs fn on the main thread and waits for it.
+  void Sync(const std::function<void()>& fn);
+};

@@ -1,0 +1,236 @@
+#include "execution/Operators.h"
+
+#include <cmath>
+#include <string>
+
+#include "execution/ExecErrors.h"
+#include "execution/ExecMessages.h"
+#include "platform/ConvertError.h"
+#include "platform/IntOverflow.h"
+#include "translator/Errors.h"
+#include "translator/Messages.h"
+#include "translator/Vocabulary.h"
+
+namespace {
+
+// The truth of a scalar value: not zero.
+bool IsTrue(const TDatum& value) {
+  switch (value.Type) {
+    case dkLogical:
+      return value.Logical != 0;
+    case dkChar:
+      return value.Char != 0;
+    case dkInt:
+      return value.Int != 0;
+    default:
+      return value.Real != 0.0;
+  }
+}
+
+void SetLogical(TDatum& value, bool flag) {
+  value.Type = dkLogical;
+  value.Bits = 0;
+  value.Logical = flag ? 1 : 0;
+}
+
+void SetReal(TDatum& value, double real) {
+  value.Type = dkReal;
+  value.Real = real;
+}
+
+// An int that Power gave for int operands: outside the int range it is the
+// invalid-operation error.
+int32_t PowerToInt(double power) {
+  const double rounded = std::nearbyint(power);
+  if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) throw EInvalidOp();
+  return static_cast<int32_t>(rounded);
+}
+
+// base to a positive integral power by repeated squaring.
+double IntPower(double base, uint32_t exponent) {
+  double result = 1.0;
+  while (exponent != 0) {
+    if (exponent & 1u) result *= base;
+    exponent >>= 1;
+    if (exponent != 0) base *= base;
+  }
+  return result;
+}
+
+// A comparison of two values of one kind.
+template <typename T>
+bool Compare(uint8_t operation, T a, T b) {
+  switch (operation) {
+    case opEqual:
+      return a == b;
+    case opNotEqual:
+      return a != b;
+    case opLess:
+      return a < b;
+    case opLessEqual:
+      return a <= b;
+    case opGreater:
+      return a > b;
+    default:
+      return a >= b;
+  }
+}
+
+// An operator on two ints; the result replaces left (an int, a real for a
+// power with an exponent below 1, a logical for a comparison).
+void IntOperation(uint8_t operation, TDatum& left, int32_t right) {
+  const int32_t a = left.Int;
+  switch (operation) {
+    case opPlus:
+      left.Int = CheckedAdd(a, right);
+      return;
+    case opMinus:
+      left.Int = CheckedSub(a, right);
+      return;
+    case opMultiply:
+      left.Int = CheckedMul(a, right);
+      return;
+    case opDivide:
+      if (right == 0) RuntimeError(Msg(emDivisionByZero));
+      if (a == INT32_MIN && right == -1) throw EIntOverflow();
+      left.Int = a / right;
+      return;
+    case opRemainder:
+      if (right == 0) RuntimeError(Msg(emDivisionByZero));
+      if (a == INT32_MIN && right == -1) throw EIntOverflow();
+      left.Int = a % right;
+      return;
+    case opPower:
+      if (right <= 0)
+        SetReal(left, CheckedReal(Power(a, right)));
+      else
+        left.Int = PowerToInt(Power(a, right));
+      return;
+    case opEqual:
+    case opNotEqual:
+    case opLess:
+    case opLessEqual:
+    case opGreater:
+    case opGreaterEqual:
+      SetLogical(left, Compare(operation, a, right));
+      return;
+    default:
+      return;
+  }
+}
+
+// An operator on two reals; the result replaces left.
+void RealOperation(uint8_t operation, TDatum& left, double right) {
+  const double a = left.Real;
+  switch (operation) {
+    case opPlus:
+      left.Real = CheckedReal(a + right);
+      return;
+    case opMinus:
+      left.Real = CheckedReal(a - right);
+      return;
+    case opMultiply:
+      left.Real = CheckedReal(a * right);
+      return;
+    case opDivide:
+      if (right == 0.0) RuntimeError(Msg(emDivisionByZero));
+      left.Real = CheckedReal(a / right);
+      return;
+    case opRemainder:
+      RuntimeError(Msg(emRealRemainder));
+    case opPower:
+      left.Real = CheckedReal(Power(a, right));
+      return;
+    case opEqual:
+    case opNotEqual:
+    case opLess:
+    case opLessEqual:
+    case opGreater:
+    case opGreaterEqual:
+      SetLogical(left, Compare(operation, a, right));
+      return;
+    default:
+      return;
+  }
+}
+
+// "+" of strings and characters: left becomes a char array holding both
+// texts and a final zero.
+void Concatenate(uint8_t operation, TDatum& left, const TDatum& right) {
+  const auto isText = [](const TDatum& value) {
+    return value.Type == dkChar || value.Type == dkCharArray;
+  };
+  if (operation != opPlus || !isText(left) || !isText(right))
+    throw EExecuteException(Msg(msgBadStringOperation));
+  const std::string text = left.GetText() + right.GetText();
+  TDatum joined(dkCharArray);
+  joined.SetText(text);
+  left = std::move(joined);
+}
+
+}  // namespace
+
+double CheckedReal(double value) {
+  if (!std::isfinite(value)) throw EFloatOverflow();
+  return value;
+}
+
+double Power(double base, double exponent) {
+  if (exponent == 0.0) return 1.0;
+  if (base == 0.0) {
+    if (exponent > 0.0) return 0.0;
+    throw EFloatZeroDivide();
+  }
+  if (exponent == std::trunc(exponent) && std::fabs(exponent) <= 2147483647.0) {
+    const auto magnitude = static_cast<uint32_t>(std::fabs(exponent));
+    const double power = IntPower(base, magnitude);
+    return exponent > 0.0 ? power : 1.0 / power;
+  }
+  if (base < 0.0) throw EInvalidOp();
+  return std::exp(exponent * std::log(base));
+}
+
+void ApplyNot(TDatum& value) {
+  if (value.Type == dkCharArray) throw EExecuteException(Msg(msgBadStringOperation));
+  if (!IsScalarType(value.Type)) RuntimeError(Msg(emBadExpression));
+  SetLogical(value, !IsTrue(value));
+}
+
+void ApplyOperator(uint8_t operation, TDatum& left, TDatum& right) {
+  const bool logical = operation == opAnd || operation == opOr || operation == opNot;
+  if (!logical && left.Type == dkInt && right.Type == dkInt) {
+    IntOperation(operation, left, right.Int);
+    return;
+  }
+  if (left.Type == dkCharArray || right.Type == dkCharArray) {
+    Concatenate(operation, left, right);
+    return;
+  }
+  if (!IsScalarType(left.Type) || !IsScalarType(right.Type)) RuntimeError(Msg(emBadExpression));
+  if (operation == opAnd || operation == opOr) {
+    const bool a = IsTrue(left);
+    const bool b = IsTrue(right);
+    SetLogical(left, operation == opAnd ? a && b : a || b);
+    return;
+  }
+  if (operation == opNot) {
+    ApplyNot(right);
+    left.CopyScalar(right);
+    return;
+  }
+  const uint8_t kind = left.Type > right.Type ? left.Type : right.Type;
+  if (kind == dkReal) {
+    left.ToReal();
+    right.ToReal();
+    RealOperation(operation, left, right.Real);
+    return;
+  }
+  left.ToInt();
+  right.ToInt();
+  IntOperation(operation, left, right.Int);
+  if (left.Type != dkInt) return;
+  if (kind == dkLogical)
+    left.ToLogical();
+  else if (kind == dkChar)
+    left.ToChar();
+}
