@@ -44,8 +44,8 @@ class TOrderPass {
   std::vector<std::string> Run(const std::vector<std::string>& lines);
 
  private:
-  void HandleModeChar(char c, char previous);
-  void HandleNormalChar(char c, char previous);
+  void HandleModeChar(char c);
+  void HandleNormalChar(char c);
   bool CheckKeyword();
   void Emit();
   void Push(bool brace);
@@ -56,6 +56,8 @@ class TOrderPass {
   bool LineBeginsWithElse() const;
   bool LineEndsWith(char c) const;
   bool LineEndsWithOneOf(std::string_view chars) const;
+  bool FollowsFreeChar(char c) const;
+  bool IsQuotedApostrophe() const;
   void AppendBlankIfNeeded();
 
   std::string FInput;
@@ -69,6 +71,11 @@ class TOrderPass {
   bool FAfterCloseParen = false;
   int FDepth = 0;
   TMode FMode = TMode::Normal;
+  // Index of the character that opened the current mode: the quote, or the
+  // "*" of "/*".
+  size_t FModeStart = 0;
+  // Index of the "/" that closed the last block comment.
+  size_t FCommentEnd = std::string::npos;
 };
 
 // True when the current line starts with the word (exact bytes).
@@ -87,6 +94,25 @@ bool TOrderPass::LineEndsWith(char c) const {
 
 bool TOrderPass::LineEndsWithOneOf(std::string_view chars) const {
   return !FLine.empty() && chars.find(FLine.back()) != std::string_view::npos;
+}
+
+// True when the previous input character is c and belongs to no comment
+// delimiter yet: the "*" of "/*" cannot also close the comment ("/*/" stays
+// open), and the "/" of "*/" cannot also open a new comment ("*//" and "*/*"
+// are the end of a comment followed by an operator), as the translator reads
+// them.
+bool TOrderPass::FollowsFreeChar(char c) const {
+  if (FPos == 0 || FInput[FPos - 1] != c) return false;
+  const size_t previous = FPos - 1;
+  if (FMode == TMode::BlockComment) return previous != FModeStart;
+  return previous != FCommentEnd;
+}
+
+// True in character mode when the apostrophe being handled directly follows
+// the opening one and another follows it: ''' is the apostrophe itself, and
+// the middle one does not close the literal.
+bool TOrderPass::IsQuotedApostrophe() const {
+  return FPos == FModeStart + 1 && FPos + 1 < FInput.size() && FInput[FPos + 1] == '\'';
 }
 
 // Appends one blank unless the line is empty or already ends with one.
@@ -169,7 +195,7 @@ bool TOrderPass::CheckKeyword() {
 }
 
 // A character inside a comment, a string or a character literal.
-void TOrderPass::HandleModeChar(char c, char previous) {
+void TOrderPass::HandleModeChar(char c) {
   switch (c) {
     case '\r':
       Emit();
@@ -181,13 +207,14 @@ void TOrderPass::HandleModeChar(char c, char previous) {
       FLine += c;
       break;
     case '\'':
-      if (FMode == TMode::Character) FMode = TMode::Normal;
+      if (FMode == TMode::Character && !IsQuotedApostrophe()) FMode = TMode::Normal;
       FLine += c;
       break;
     case '/':
       FLine += c;
-      if (FMode == TMode::BlockComment && previous == '*') {
+      if (FMode == TMode::BlockComment && FollowsFreeChar('*')) {
         FMode = TMode::Normal;
+        FCommentEnd = FPos;
         Emit();
       }
       break;
@@ -198,7 +225,8 @@ void TOrderPass::HandleModeChar(char c, char previous) {
 }
 
 // A character of program text outside comments and literals.
-void TOrderPass::HandleNormalChar(char c, char previous) {
+void TOrderPass::HandleNormalChar(char c) {
+  const char previous = FPos > 0 ? FInput[FPos - 1] : '\0';
   switch (c) {
     case '\r':
       if (FPos + 1 < FInput.size() && FInput[FPos + 1] == '\n') ++FPos;
@@ -215,6 +243,7 @@ void TOrderPass::HandleNormalChar(char c, char previous) {
     case '"':
     case '\'':
       FMode = c == '"' ? TMode::String : TMode::Character;
+      FModeStart = FPos;
       AppendBlankIfNeeded();
       FLine += c;
       FAfterCloseParen = false;
@@ -240,12 +269,15 @@ void TOrderPass::HandleNormalChar(char c, char previous) {
     }
     case '*':
       FLine += c;
-      if (previous == '/') FMode = TMode::BlockComment;
+      if (FollowsFreeChar('/')) {
+        FMode = TMode::BlockComment;
+        FModeStart = FPos;
+      }
       FAfterCloseParen = false;
       return;
     case '/':
       FLine += c;
-      if (previous == '/') FMode = TMode::LineComment;
+      if (FollowsFreeChar('/')) FMode = TMode::LineComment;
       FAfterCloseParen = false;
       return;
     case ';':
@@ -290,12 +322,10 @@ std::vector<std::string> TOrderPass::Run(const std::vector<std::string>& lines) 
     FInput += "\r\n";
   }
   for (FPos = 0; FPos < FInput.size(); ++FPos) {
-    const char c = FInput[FPos];
-    const char previous = FPos > 0 ? FInput[FPos - 1] : '\0';
     if (FMode == TMode::Normal)
-      HandleNormalChar(c, previous);
+      HandleNormalChar(FInput[FPos]);
     else
-      HandleModeChar(c, previous);
+      HandleModeChar(FInput[FPos]);
   }
   if (!FLine.empty()) FOutput.push_back(FLine);
   if (FOutput.empty()) FOutput.emplace_back();
