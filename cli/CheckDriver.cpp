@@ -21,8 +21,8 @@ TRunOutcome TranslationError(const std::string& path, int32_t line, int32_t colu
 
 }  // namespace
 
-std::optional<TRunOutcome> TranslateFile(const std::string& path, TPseudoCode& code) {
-  std::vector<std::string> lines;
+std::optional<TRunOutcome> TranslateFile(const std::string& path, TPseudoCode& code,
+                                         std::vector<std::string>& lines) {
   try {
     lines = ReadProgramLines(path);
   } catch (const EUnreadableFile& e) {
@@ -46,7 +46,8 @@ std::optional<TRunOutcome> TranslateFile(const std::string& path, TPseudoCode& c
 
 TExitStatus CheckFile(const std::string& path, TPerformerKind performer, std::ostream& err) {
   TPseudoCode code(performer);
-  const std::optional<TRunOutcome> failed = TranslateFile(path, code);
+  std::vector<std::string> lines;
+  const std::optional<TRunOutcome> failed = TranslateFile(path, code, lines);
   if (!failed) return esOk;
   err << ErrorText(*failed);
   return failed->Status;

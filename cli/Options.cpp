@@ -101,7 +101,8 @@ std::string UsageText() {
          "  --performer NAME     turtle | drawer | robot (default: robot with --maze,\n"
          "                       else turtle)\n"
          "  --maze FILE          the Robot's task (maze file)\n"
-         "  --input FILE         console input, one typed line per read\n"
+         "  --input FILE         console input, one typed line per read (default:\n"
+         "                       standard input)\n"
          "  --png FILE           write the field picture as PNG after the run\n"
          "  --scale N            the Robot field's scale for --png, 0 to 5\n"
          "  --delay              keep the Robot's animation pauses\n"
@@ -109,9 +110,13 @@ std::string UsageText() {
          "  --json               one JSON object per program on standard output\n"
          "  --help               show this text\n"
          "\n"
-         "Program files are Windows-1251 or UTF-8. A translation error is reported on\n"
-         "standard error as FILE:LINE:COLUMN: message.\n"
+         "Program files are Windows-1251 or UTF-8. Standard output shows the console\n"
+         "(UTF-8) as it stands at the end of each run, with the lines typed into it.\n"
+         "Standard error reports a translation error as FILE:LINE:COLUMN: message, a\n"
+         "run-time error as FILE:LINE: message, otherwise the end-of-run report.\n"
+         "With --maze every program gets the task afresh, so several programs are\n"
+         "judged on the same task.\n"
          "Exit status: 0 ok, 1 task judged wrong, 2 translation error, 3 run-time error,\n"
-         "4 bad usage or unreadable file, 5 stopped; with several files the highest.\n"
-         "This version translates and formats only: running is not available yet.\n";
+         "4 bad usage or unreadable file, 5 stopped (time-out, end of input while a\n"
+         "read waits, interrupt); with several files the highest.\n";
 }

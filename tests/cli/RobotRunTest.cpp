@@ -1,32 +1,18 @@
 // robot-run --check as a user meets it: the built binary is run on program
 // files, and its exit status, standard output and standard error are checked.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "cli/Options.h"
 #include "cli/ProgramFile.h"
+#include "tests/cli/RunBinary.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TResult {
-  int Status = -1;
-  std::string Out;
-  std::string Err;
-};
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class RobotRun : public testing::Test {
  protected:
@@ -48,28 +34,7 @@ class RobotRun : public testing::Test {
   }
 
   // Runs robot-run with the arguments and collects what it printed.
-  TResult Run(const std::vector<std::string>& args) {
-    const fs::path out = FDir / "stdout", err = FDir / "stderr";
-    const pid_t pid = fork();
-    if (pid == 0) {
-      std::vector<char*> argv;
-      std::string program = ROBOT_RUN_PATH;
-      argv.push_back(program.data());
-      std::vector<std::string> copies = args;
-      for (std::string& arg : copies) argv.push_back(arg.data());
-      argv.push_back(nullptr);
-      if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(127);
-      execv(program.c_str(), argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    TResult result;
-    result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.Out = Slurp(out);
-    result.Err = Slurp(err);
-    return result;
-  }
+  TRunResult Run(const std::vector<std::string>& args) { return RunRobotRun(args, FDir); }
 };
 
 // "главная { домой; }" and a faulty program, in Windows-1251 with CR LF.
@@ -77,7 +42,7 @@ const std::string kGoodCp1251 = "\xE3\xEB\xE0\xE2\xED\xE0\xFF { \xE4\xEE\xEC\xEE
 const std::string kBadUtf8 = "main {\n  x = 1;\n}\n";
 
 TEST_F(RobotRun, ATranslatedProgramIsSilentAndOk) {
-  const TResult r = Run({"--check", Write("good.prg", kGoodCp1251)});
+  const TRunResult r = Run({"--check", Write("good.prg", kGoodCp1251)});
   EXPECT_EQ(r.Status, 0);
   EXPECT_EQ(r.Out, "");
   EXPECT_EQ(r.Err, "");
@@ -85,7 +50,7 @@ TEST_F(RobotRun, ATranslatedProgramIsSilentAndOk) {
 
 TEST_F(RobotRun, ATranslationErrorNamesFileLineAndColumnInUtf8) {
   const std::string file = Write("bad.prg", kBadUtf8);
-  const TResult r = Run({"--check", file});
+  const TRunResult r = Run({"--check", file});
   EXPECT_EQ(r.Status, 2);
   EXPECT_EQ(r.Out, "");
   EXPECT_EQ(r.Err, file + ":2:3: Ошибка трансляции: не могу понять, что такое 'x'.\n");
@@ -96,7 +61,7 @@ TEST_F(RobotRun, EveryLineBreakConventionAndBothEncodings) {
   const std::string utf8 = "main {\r\n  х = 1;\r\n}";
   for (const auto& [name, text] : {std::pair{"cr.prg", cp1251}, std::pair{"crlf.prg", utf8}}) {
     const std::string file = Write(name, text);
-    const TResult r = Run({"--check", file});
+    const TRunResult r = Run({"--check", file});
     EXPECT_EQ(r.Status, 2) << name;
     EXPECT_EQ(r.Err, file + ":2:3: Ошибка трансляции: не могу понять, что такое 'х'.\n") << name;
   }
@@ -106,7 +71,7 @@ TEST_F(RobotRun, TheHighestStatusOfSeveralFiles) {
   const std::string good = Write("good.prg", kGoodCp1251);
   const std::string bad = Write("bad.prg", kBadUtf8);
   const std::string missing = (FDir / "missing.prg").string();
-  const TResult r = Run({"--check", good, bad, missing, good});
+  const TRunResult r = Run({"--check", good, bad, missing, good});
   EXPECT_EQ(r.Status, 4);
   EXPECT_NE(r.Err.find(bad + ":2:3: "), std::string::npos);
   EXPECT_NE(r.Err.find("robot-run: cannot read " + missing), std::string::npos);
@@ -117,7 +82,7 @@ TEST_F(RobotRun, ThePerformerDecidesWhichCommandsExist) {
   const std::string file = Write("turtle.prg", kGoodCp1251);
   EXPECT_EQ(Run({"--check", "--performer", "turtle", file}).Status, 0);
   EXPECT_EQ(Run({"--check", "--performer", "drawer", file}).Status, 0);
-  const TResult robot = Run({"--check", "--performer", "robot", file});
+  const TRunResult robot = Run({"--check", "--performer", "robot", file});
   EXPECT_EQ(robot.Status, 2);
   EXPECT_NE(robot.Err.find("'домой'"), std::string::npos);
   // With a maze the Robot is the default.
@@ -126,7 +91,7 @@ TEST_F(RobotRun, ThePerformerDecidesWhichCommandsExist) {
 
 TEST_F(RobotRun, AnUnconvertibleConstantIsReportedAtItsToken) {
   const std::string file = Write("big.prg", "int x;\nmain { x = 99999999999; }\n");
-  const TResult r = Run({"--check", file});
+  const TRunResult r = Run({"--check", file});
   EXPECT_EQ(r.Status, 2);
   EXPECT_EQ(r.Err, file + ":2:12: '99999999999' is not a valid integer value\n");
 }
@@ -134,28 +99,25 @@ TEST_F(RobotRun, AnUnconvertibleConstantIsReportedAtItsToken) {
 TEST_F(RobotRun, UsageErrorsAndOptionsThatNeedARun) {
   const std::string file = Write("good.prg", kGoodCp1251);
   const std::vector<std::vector<std::string>> calls = {
-      {file},
-      {"--check", "--png", "out.png", file},
-      {"--check", "--json", file},
-      {"--check", "--input", "in.txt", file},
-      {"--check"},
-      {"--check", "--performer", "cat", file},
-      {"--check", "--scale", "6", file},
-      {"--check", "--timeout", "-1", file},
-      {"--check", "--performer"},
+      {"--check", "--png", "out.png", file},   {"--check", "--json", file},
+      {"--check", "--input", "in.txt", file},  {"--check"},
+      {"--check", "--performer", "cat", file}, {"--check", "--scale", "6", file},
+      {"--check", "--timeout", "-1", file},    {"--check", "--performer"},
       {"--check", "--verbose", file},
   };
   for (const auto& call : calls) {
-    const TResult r = Run(call);
+    const TRunResult r = Run(call);
     EXPECT_EQ(r.Status, 4) << call[0] << " " << call.size();
     EXPECT_EQ(r.Err.rfind("robot-run: ", 0), 0u) << r.Err;
     EXPECT_EQ(r.Out, "");
   }
-  EXPECT_NE(Run({file}).Err.find("running programs is not available yet"), std::string::npos);
+  EXPECT_NE(Run({"--check", "--json", file}).Err.find("--json needs a run"), std::string::npos);
+  EXPECT_EQ(Run({"--input", (FDir / "none.txt").string(), file}).Status, 4);
+  EXPECT_EQ(Run({}).Status, 4);
 }
 
 TEST_F(RobotRun, HelpGoesToStandardOutput) {
-  const TResult r = Run({"--help"});
+  const TRunResult r = Run({"--help"});
   EXPECT_EQ(r.Status, 0);
   EXPECT_EQ(r.Out.rfind("Usage: robot-run [options] FILE...", 0), 0u);
   EXPECT_EQ(r.Err, "");

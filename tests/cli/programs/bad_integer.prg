@@ -1,0 +1,6 @@
+int n;
+main {
+  println "before";
+  input n;
+  println "after";
+}

@@ -1,0 +1,6 @@
+main {
+  println "gone";
+  print "also gone";
+  clrscr;
+  print "kept";
+}

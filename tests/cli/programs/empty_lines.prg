@@ -1,0 +1,6 @@
+main {
+  println;
+  println "a";
+  println;
+  println;
+}

@@ -1,0 +1,6 @@
+int a, b;
+main {
+  input a;
+  input b;
+  println a + b;
+}

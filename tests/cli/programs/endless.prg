@@ -1,0 +1,5 @@
+int i;
+main {
+  println "start";
+  while (истина) i = i + 1 - 1;
+}

@@ -1,0 +1,5 @@
+main {
+  println "Привет, мир!";
+  print "a", 1;
+  print " b";
+}

@@ -1,0 +1,5 @@
+main {
+  вперед(1);
+  посади;
+  println "planted one";
+}

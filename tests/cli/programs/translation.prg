@@ -1,0 +1,4 @@
+main {
+  println "x";
+  y = 1;
+}
