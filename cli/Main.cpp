@@ -49,6 +49,8 @@ int RunFiles(const TRunOptions& options, int& argc, char** argv) {
   settings.Input = input.get();
   settings.Delay = options.Delay;
   settings.Timeout = options.Timeout;
+  settings.Png = options.Png;
+  settings.PngScale = options.Scale.value_or(0);
   // A user typing at a terminal sees the output as it comes, and the
   // terminal shows what was typed.
   if (!options.Json && input->FromTerminal()) settings.Live = &std::cout;
@@ -64,6 +66,7 @@ int RunFiles(const TRunOptions& options, int& argc, char** argv) {
       std::cout.flush();
       std::cerr << ErrorText(outcome);
     }
+    if (!outcome.PictureError.empty()) std::cerr << "robot-run: " << outcome.PictureError << "\n";
     std::cout.flush();
     status = std::max<int>(status, outcome.Status);
   }

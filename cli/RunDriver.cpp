@@ -1,9 +1,11 @@
 #include "cli/RunDriver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
 #include "cli/CheckDriver.h"
+#include "cli/FieldPng.h"
 #include "cli/HeadlessHost.h"
 #include "cli/StopControl.h"
 #include "execution/ExecThread.h"
@@ -77,5 +79,11 @@ TRunOutcome RunProgram(const std::string& path, const TRunSettings& settings) {
   TEvent finished = StartRun(std::move(code), host, control, reRun, setup);
   while (!MainQueue().RunUntil(finished, kStopCheckInterval)) host.CheckStop();
   host.Screen().EndLive();
-  return RunOutcome(path, host);
+  TRunOutcome outcome = RunOutcome(path, host);
+  if (!settings.Png.empty()) {
+    outcome.PictureError =
+        WriteFieldPng(settings.Png, settings.PngScale, settings.Performer, field);
+    if (!outcome.PictureError.empty()) outcome.Status = std::max(outcome.Status, esUsage);
+  }
+  return outcome;
 }

@@ -24,6 +24,11 @@ struct TRunSettings {
   // Receives the console output as it appears (a user at a terminal);
   // nullptr: the transcript is only given in the outcome.
   std::ostream* Live = nullptr;
+  // After each run, also after a run-time error, the field picture is
+  // written to this PNG file (none when empty), the Robot's field at the
+  // scale PngScale (0 to 5).
+  std::string Png;
+  int PngScale = 0;
 };
 
 // Installs the main thread's side of the runs' synchronous calls; call once,

@@ -24,6 +24,7 @@ struct TRunOutcome {
   int Line = 0;                        // 1-based line of an error, 0 when none
   int Column = 0;                      // 1-based column of a translation error, 0 when none
   std::optional<TRunVerdict> Verdict;  // the report's verdict (Report only)
+  std::string PictureError;            // why --png wrote no picture, UTF-8; "" when it did
 };
 
 // A message of the system (Windows-1251) as an outcome holds it: UTF-8, each
