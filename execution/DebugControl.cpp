@@ -10,7 +10,7 @@ constexpr uint32_t kRunToBit = TRunControl::BitOf(reRunTo);
 
 }  // namespace
 
-TExecutor::TLineAnswer TExecutor::LineCheck() {
+TExecutor::TLineAnswer TExecutor::CheckLine() {
   // A step over passes the lines of other activations.
   if (FStepProc >= 0 && (FProc != FStepProc || CurrentProc().Depth != FStepDepth))
     return TLineAnswer::Go;

@@ -11,10 +11,14 @@ TDatum& TExecutor::Push() {
   return FStack[FTop++];
 }
 
-// Pops the top value, letting go of any elements it shares.
-void TExecutor::Pop() {
-  TDatum& top = FStack[--FTop];
-  if (top.HasStorage()) top = TDatum();
+void TExecutor::PushValue(const TDatum& value) {
+  TDatum& slot = Push();
+  if (IsScalarType(value.Type)) {
+    slot.Type = value.Type;
+    slot.Bits = value.Bits;
+  } else {
+    slot.Assign(value);
+  }
 }
 
 TVar& TExecutor::VariableOf(const TDatum& reference) {
@@ -30,57 +34,88 @@ TVar& TExecutor::VariableOf(const TDatum& reference) {
 }
 
 void TExecutor::PushResolved(const TDatum& item) {
-  switch (item.Type) {
-    case dkGlobalRef:
-    case dkLocalRef:
-    case dkTempRef:
-      Push().Assign(VariableOf(item));
-      return;
-    case dkGlobalArrayRef:
-    case dkLocalArrayRef: {
-      const TVar& array = VariableOf(item);
-      if (!item.Index1) {
-        Push().Assign(array);
-        return;
-      }
-      Evaluate(*item.Index1);
-      const TDatum& index1 = item.Index1->Result;
-      const TDatum* index2 = nullptr;
-      if (item.Index2) {
-        Evaluate(*item.Index2);
-        index2 = &item.Index2->Result;
-      }
-      if (index1.Type != dkInt || (index2 && index2->Type != dkInt))
-        throw EExecuteException(Msg(emIndexNotInteger));
-      Push().LoadItem(array, index1.Int, index2 != nullptr, index2 ? index2->Int : 0);
-      return;
-    }
-    default:
-      Push().Assign(item);
-      return;
+  const TVar& array = VariableOf(item);
+  if (!item.Index1) {
+    PushValue(array);
+    return;
   }
+  Evaluate(*item.Index1);
+  const TDatum& index1 = item.Index1->Result;
+  const TDatum* index2 = nullptr;
+  if (item.Index2) {
+    Evaluate(*item.Index2);
+    index2 = &item.Index2->Result;
+  }
+  if (index1.Type != dkInt || (index2 && index2->Type != dkInt))
+    throw EExecuteException(Msg(emIndexNotInteger));
+  Push().LoadItem(array, index1.Int, index2 != nullptr, index2 ? index2->Int : 0);
 }
 
 void TExecutor::Evaluate(TStackDatum& expr) {
+  // The top is kept in a local while the common items are handled here; an
+  // array element may evaluate its index expressions on the same stack, so
+  // FTop is brought up to date around it.
   const size_t base = FTop;
+  size_t top = base;
   const std::vector<TDatum>& items = expr.Items;
   for (size_t i = items.size(); i-- > 0;) {
     const TDatum& item = items[i];
-    if (item.Type != dkOperator) {
-      PushResolved(item);
-      continue;
+    const TDatum* value = &item;
+    switch (item.Type) {
+      case dkOperator: {
+        if (top == base) RuntimeError(Msg(emBadExpression));
+        if (item.Operation == opNot) {
+          ApplyNot(FStack[top - 1]);
+          continue;
+        }
+        if (top - base < 2) RuntimeError(Msg(emBadExpression));
+        TDatum& left = FStack[top - 2];
+        TDatum& right = FStack[top - 1];
+        if (left.Type != dkInt || right.Type != dkInt ||
+            !QuickIntOperation(item.Operation, left, right.Int))
+          ApplyOperator(item.Operation, left, right);
+        FTop = top;
+        Pop();
+        --top;
+        continue;
+      }
+      case dkGlobalArrayRef:
+      case dkLocalArrayRef:
+        FTop = top;
+        PushResolved(item);
+        top = FTop;
+        continue;
+      case dkGlobalRef:
+        value = &Global(item.Int);
+        break;
+      case dkLocalRef:
+        value = &Local(item.Int);
+        break;
+      case dkTempRef:
+        value = &Temp(item.Int);
+        break;
+      default:
+        break;
     }
-    if (FTop == base) RuntimeError(Msg(emBadExpression));
-    if (item.Operation == opNot) {
-      ApplyNot(FStack[FTop - 1]);
-      continue;
+    if (top == FStack.size()) FStack.emplace_back();
+    TDatum& slot = FStack[top++];
+    if (IsScalarType(value->Type)) {
+      slot.Type = value->Type;
+      slot.Bits = value->Bits;
+    } else {
+      slot.Assign(*value);
     }
-    if (FTop - base < 2) RuntimeError(Msg(emBadExpression));
-    ApplyOperator(item.Operation, FStack[FTop - 2], FStack[FTop - 1]);
-    Pop();
   }
-  if (FTop - base != 1) RuntimeError(Msg(emBadArithmetic));
-  expr.Result.Assign(FStack[base]);
+  FTop = top;
+  if (top - base != 1) RuntimeError(Msg(emBadArithmetic));
+  const TDatum& value = FStack[base];
+  TDatum& result = expr.Result;
+  if (IsScalarType(value.Type) && !result.HasStorage() && result.Size1 == 0) {
+    result.Type = value.Type;
+    result.Bits = value.Bits;
+  } else {
+    result.Assign(value);
+  }
   Pop();
 }
 

@@ -4,6 +4,7 @@
 
 #include "execution/ExecErrors.h"
 #include "execution/ExecMessages.h"
+#include "execution/Operators.h"
 #include "execution/ProgramIO.h"
 #include "platform/Format.h"
 #include "platform/IntOverflow.h"
@@ -17,8 +18,9 @@ constexpr uint32_t kCallsPerYield = 256;
 
 // The int value of a loop's temporary, converted as ToInt converts (a real is
 // rounded); the temporary keeps its type.
-int32_t IntValueOf(const TVar& temp) {
+inline int32_t IntValueOf(const TVar& temp) {
   if (temp.Type == dkInt) return temp.Int;
+  if (temp.Type == dkLogical) return temp.Logical;
   TDatum value;
   value.CopyScalar(temp);
   value.ToInt();
@@ -45,8 +47,7 @@ void TExecutor::Sync(const std::function<void()>& fn) {
     fn();
 }
 
-bool TExecutor::StopSignalled() {
-  if (!(FControl.PendingBits() & TRunControl::BitOf(reStop))) return false;
+bool TExecutor::StopEventTaken() {
   if (!FEvents[reStop].Wait(std::chrono::milliseconds::zero())) return false;
   FControl.Consumed(reStop);
   return true;
@@ -82,7 +83,7 @@ void TExecutor::Run(TPseudoCode& code) {
           TStackDatum& value = ExprAt(ReadWord());
           if (!act) break;
           Evaluate(value);
-          Global(var).Store(value.Result, false);
+          StoreValue(Global(var), value.Result);
           break;
         }
         case pcSetGlobalItem: {  // global, expr index, expr value: element := value
@@ -112,7 +113,7 @@ void TExecutor::Run(TPseudoCode& code) {
           TStackDatum& value = ExprAt(ReadWord());
           if (!act) break;
           Evaluate(value);
-          Local(var).Store(value.Result, false);
+          StoreValue(Local(var), value.Result);
           break;
         }
         case pcSetLocalItem: {  // local, expr index, expr value
@@ -142,7 +143,7 @@ void TExecutor::Run(TPseudoCode& code) {
           TStackDatum& value = ExprAt(ReadWord());
           if (!act) break;
           Evaluate(value);
-          Temp(temp).Store(value.Result, false);
+          StoreValue(Temp(temp), value.Result);
           break;
         }
         case pcTakeResult: {  // temp, proc: temporary := the procedure's result (deep)
@@ -259,7 +260,7 @@ void TExecutor::Run(TPseudoCode& code) {
           const int32_t temp = ReadWord();
           if (!act) break;
           TVar& counter = Temp(temp);
-          counter.Int = CheckedSub(counter.Int, 1);
+          SetIntSlot(counter, CheckedSub(counter.Int, 1));
           break;
         }
         case pcJump: {  // addr

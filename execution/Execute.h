@@ -86,9 +86,11 @@ class TExecutor {
   // Operands and the current activation (inline helpers of the loop).
   int32_t ReadWord() { return FCode->ReadWord(); }
   TProcedure& CurrentProc() { return FCode->Procedures[FProc]; }
-  TVar& Global(int32_t index) { return FCode->Globals.Get(index); }
-  TVar& Local(int32_t index) { return CurrentProc().Variables.Get(index); }
-  TVar& Temp(int32_t index) { return CurrentProc().Temporaries.Get(index); }
+  // Variable operands index the lists without a check: the translator wrote
+  // them for the procedure that runs them.
+  TVar& Global(int32_t index) { return FCode->Globals[index]; }
+  TVar& Local(int32_t index) { return CurrentProc().Variables[index]; }
+  TVar& Temp(int32_t index) { return CurrentProc().Temporaries[index]; }
   TStackDatum& ExprAt(int32_t word) { return FCode->Expr(word); }
   TDatum& CallAt(int32_t word) { return FCode->Call(word); }
   // Moves past a text operand without reading it.
@@ -101,16 +103,35 @@ class TExecutor {
   void CallProcedure(TDatum& call);
   void ReturnFromProcedure();
   // The Stop test before an instruction: consumes a Stop signal.
-  bool StopSignalled();
+  bool StopSignalled() {
+    return (FControl.PendingBits() & TRunControl::BitOf(reStop)) && StopEventTaken();
+  }
+  bool StopEventTaken();
+  // Assignment of a value to a variable (Store, not deep); a scalar of the
+  // variable's own type is copied without a call.
+  static void StoreValue(TVar& var, const TDatum& value) {
+    if (var.Type == value.Type && IsScalarType(value.Type))
+      var.Bits = value.Bits;
+    else
+      var.Store(value, false);
+  }
 
   // Expressions (Evaluate.cpp).
   // Computes the expression; its value lands in the expression's result.
   void Evaluate(TStackDatum& expr);
   // A new top entry of the value stack, and removing the top.
   TDatum& Push();
-  void Pop();
-  // Pushes the value of an expression item: a constant, a variable, a
-  // temporary, a whole array or an element of one.
+  // Pops the top value, letting go of any elements it shares. Entries above
+  // the top thus hold no elements and no sizes, and a scalar is pushed by
+  // its type and value alone.
+  void Pop() {
+    TDatum& top = FStack[--FTop];
+    if (top.HasStorage() || top.Size1 != 0) top = TDatum();
+  }
+  // Pushes a copy of a value.
+  void PushValue(const TDatum& value);
+  // Pushes the value of an array reference item: the whole array or, with
+  // its index expressions, one element.
   void PushResolved(const TDatum& item);
   // The variable a reference item names.
   TVar& VariableOf(const TDatum& reference);
@@ -130,8 +151,14 @@ class TExecutor {
   // to store.
   bool ReadValue(TVar& target, bool whole, TDatum& value);
 
-  // Debugging control (DebugControl.cpp).
-  TLineAnswer LineCheck();
+  // Debugging control (DebugControl.cpp). A new line passes at once while
+  // Run is signalled and no step target is set.
+  TLineAnswer LineCheck() {
+    if (FStepProc < 0 && (FControl.PendingBits() & TRunControl::BitOf(reRun)))
+      return TLineAnswer::Go;
+    return CheckLine();
+  }
+  TLineAnswer CheckLine();
   void MarkLine();
   void ShowVariables();
   void ShowValueHint();

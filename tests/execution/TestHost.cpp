@@ -1,0 +1,130 @@
+#include "tests/execution/TestHost.h"
+
+#include <gtest/gtest.h>
+
+#include "execution/InputFilter.h"
+#include "platform/Cp1251.h"
+#include "translator/Compile.h"
+
+int TTestHost::GetLineStyle(int line) {
+  const auto it = Styles.find(line);
+  return it == Styles.end() ? 0 : it->second;
+}
+
+void TTestHost::SetLineStyle(int line, int style) {
+  Styles[line] = style;
+  if (style == kCurrentStyle) {
+    Marks.push_back(line);
+    if (OnMark) OnMark(line);
+  }
+}
+
+void TTestHost::SetCaret(int line, int) {
+  CaretLine = line;
+}
+
+void TTestHost::AppendToLine(int index, const std::string& text) {
+  ASSERT_GE(index, 0);
+  ASSERT_LT(index, static_cast<int>(Console.size()));
+  Console[index] += text;
+}
+
+void TTestHost::AddLine(const std::string& text) {
+  if (Console.size() == 1 && Console[0].empty())
+    Console[0] = text;
+  else
+    Console.push_back(text);
+}
+
+bool TTestHost::NextTyped(std::string& line, std::atomic<bool>& stop) {
+  stop = false;
+  if (OnRead) OnRead();
+  if (stop || Typed.empty()) {
+    FControl.RequestStop();
+    return false;
+  }
+  line = Typed.front();
+  Typed.pop_front();
+  if (!Console.back().empty()) Console.emplace_back();
+  Console.back() = line;
+  return true;
+}
+
+bool TTestHost::ReadInteger(int& value, std::atomic<bool>& stop) {
+  std::string line;
+  value = 0;
+  return NextTyped(line, stop) && ConvertTypedInteger(line, value);
+}
+
+bool TTestHost::ReadReal(double& value, std::atomic<bool>& stop) {
+  std::string line;
+  value = 0.0;
+  return NextTyped(line, stop) && ConvertTypedReal(line, value);
+}
+
+bool TTestHost::ReadString(std::string& value, std::atomic<bool>& stop) {
+  value.clear();
+  return NextTyped(value, stop);
+}
+
+void TTestHost::ShowRunError(int line, const std::string& message) {
+  ErrorLine = line;
+  Error = message;
+  ErrorLineStyleSeen = GetLineStyle(line);
+}
+
+void TTestHost::ShowVariables(const TVariablesView& view) {
+  Variables.push_back(view);
+  if (OnVariables) OnVariables();
+}
+
+bool TTestHost::GetHintRequest(THintRequest& request) {
+  if (!Hint) return false;
+  request = *Hint;
+  return true;
+}
+
+void TTestHost::ShowValueHint(const std::string& text, int, int) {
+  Hints.push_back(text);
+  if (OnVariables) OnVariables();
+}
+
+std::string TTestHost::Transcript() const {
+  std::string text;
+  for (size_t i = 0; i < Console.size(); ++i) {
+    if (i + 1 == Console.size() && Console[i].empty()) break;
+    text += cp1251::ToUtf8(Console[i]) + "\n";
+  }
+  return text;
+}
+
+std::unique_ptr<TPseudoCode> Translate(const std::vector<std::string>& lines,
+                                       TPerformerKind performer) {
+  auto code = std::make_unique<TPseudoCode>(performer);
+  TCompiler compiler;
+  try {
+    compiler.Compile(lines, *code);
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << "translation failed at line " << compiler.Line() + 1 << ": "
+                  << cp1251::ToUtf8(error.what());
+  }
+  return code;
+}
+
+std::vector<std::string> ProgramLines(const std::string& utf8) {
+  std::vector<std::string> lines(1);
+  for (char c : cp1251::FromUtf8(utf8)) {
+    if (c == '\n')
+      lines.emplace_back();
+    else if (c != '\r')
+      lines.back() += c;
+  }
+  return lines;
+}
+
+void RunToEnd(TMainThread& main, TTestHost& host, TRunControl& control,
+              std::unique_ptr<TPseudoCode> code, TRunEvent first, const TRunSetup& setup) {
+  control.RunCount.fetch_add(1);
+  control.CreateEvents();
+  main.RunUntil(StartRun(std::move(code), host, control, first, setup));
+}
