@@ -3,12 +3,14 @@
 // line; default NAME.prg), NAME.stdin (standard input; default none),
 // NAME.stdout and NAME.stderr (the expected output; default empty). The runs
 // take place in programs/, so file names in messages are as written there.
+// A build without the graphic performers skips the cases that need one.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 
+#include "performers/PerformerFactory.h"
 #include "tests/cli/RunBinary.h"
 
 namespace {
@@ -34,6 +36,15 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// The performer that robot-run chooses for the arguments.
+TPerformerKind PerformerOf(const std::vector<std::string>& args) {
+  for (size_t i = 0; i + 1 < args.size(); ++i) {
+    if (args[i] == "--performer")
+      return args[i + 1] == "robot" ? pkRobot : args[i + 1] == "drawer" ? pkDrawer : pkTurtle;
+  }
+  return std::find(args.begin(), args.end(), "--maze") != args.end() ? pkRobot : pkTurtle;
+}
+
 class RobotRunProgram : public testing::TestWithParam<std::string> {
  protected:
   fs::path FScratch;
@@ -53,6 +64,7 @@ TEST_P(RobotRunProgram, PrintsAndEndsAsExpected) {
   const fs::path stdinFile = fs::path(base).concat(".stdin");
   const std::vector<std::string> args =
       fs::exists(argsFile) ? Lines(ReadWholeFile(argsFile)) : std::vector{name + ".prg"};
+  if (!HasPerformer(PerformerOf(args))) GTEST_SKIP() << "this build has no graphic performers";
   const TRunResult r = RunRobotRun(args, FScratch, kPrograms,
                                    fs::exists(stdinFile) ? stdinFile.string() : std::string());
   EXPECT_EQ(r.Out, ReadWholeFile(fs::path(base).concat(".stdout")));

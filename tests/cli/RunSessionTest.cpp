@@ -60,7 +60,8 @@ bool WaitForRun(pid_t pid) {
 TEST_F(RobotRunSession, ASignalStopsTheRunAndTheFilesAfterIt) {
   for (const int signal : {SIGINT, SIGTERM}) {
     const int in = open("/dev/null", O_RDONLY);
-    const TRobotRunChild child = SpawnRobotRun({"endless.prg", "hello.prg"}, FDir, kPrograms, in);
+    const TRobotRunChild child =
+        SpawnRobotRun({"--performer", "robot", "endless.prg", "hello.prg"}, FDir, kPrograms, in);
     close(in);
     ASSERT_TRUE(WaitForRun(child.Pid)) << signal;
     kill(child.Pid, signal);
@@ -74,7 +75,8 @@ TEST_F(RobotRunSession, ASignalStopsTheRunAndTheFilesAfterIt) {
 TEST_F(RobotRunSession, OnATerminalTheTypedLinesAreTheTerminalsToShow) {
   int terminal = -1, user = -1;
   ASSERT_EQ(openpty(&terminal, &user, nullptr, nullptr, nullptr), 0);
-  const TRobotRunChild child = SpawnRobotRun({"end_of_input.prg"}, FDir, kPrograms, user);
+  const TRobotRunChild child =
+      SpawnRobotRun({"--performer", "robot", "end_of_input.prg"}, FDir, kPrograms, user);
   close(user);
   const std::string typed = "4\n5\n";
   ASSERT_EQ(write(terminal, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
