@@ -86,8 +86,11 @@ TEST_P(Program, ShowsItsExpectedConsoleAndMessage) {
   TRunControl control;
   TTestHost host(control);
   if (const auto typed = ReadFile(base.string() + ".in")) {
-    std::istringstream lines(Normalized(*typed));
-    for (std::string line; std::getline(lines, line);) host.Typed.push_back(cp1251::FromUtf8(line));
+    std::istringstream lines(*typed);
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      host.Typed.push_back(cp1251::FromUtf8(line));
+    }
   }
   TRobotField field;
   if (fs::exists(base.string() + ".maz")) {
@@ -99,7 +102,9 @@ TEST_P(Program, ShowsItsExpectedConsoleAndMessage) {
   setup.UseRunLock = false;
   setup.Performer.Field = &field;
   setup.Performer.Pauses = false;
-  RunToEnd(FMain, host, control, Translate(ProgramLines(text), performer), reRun, setup);
+  std::unique_ptr<TPseudoCode> code = Translate(ProgramLines(text), performer);
+  if (!code) return;
+  RunToEnd(FMain, host, control, std::move(code), reRun, setup);
 
   EXPECT_EQ(host.Transcript(), ReadFile(base.string() + ".out").value_or("<no .out file>"));
   const std::optional<std::string> expected = ReadFile(base.string() + ".err");

@@ -107,6 +107,7 @@ std::unique_ptr<TPseudoCode> Translate(const std::vector<std::string>& lines,
   } catch (const std::exception& error) {
     ADD_FAILURE() << "translation failed at line " << compiler.Line() + 1 << ": "
                   << cp1251::ToUtf8(error.what());
+    return nullptr;
   }
   return code;
 }

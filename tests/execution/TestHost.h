@@ -109,8 +109,8 @@ class TMainThread {
   TMainThreadQueue FQueue;
 };
 
-// Translates program lines (Windows-1251) for the performer; the test fails
-// on a translation error.
+// Translates program lines (Windows-1251) for the performer; on a
+// translation error the test fails and the result is null.
 std::unique_ptr<TPseudoCode> Translate(const std::vector<std::string>& lines,
                                        TPerformerKind performer);
 

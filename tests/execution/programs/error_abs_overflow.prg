@@ -1,0 +1,5 @@
+main {
+  int a = -2147483647;
+  a = a - 1;
+  println abs(a);
+}

@@ -1,0 +1,3 @@
+main {
+  println arcsin(1.5);
+}

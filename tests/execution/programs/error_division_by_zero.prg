@@ -1,0 +1,5 @@
+main {
+  int a = 5, b;
+  print "a";
+  println a / b;
+}

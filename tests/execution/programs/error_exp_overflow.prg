@@ -1,0 +1,3 @@
+main {
+  println exp(1000);
+}

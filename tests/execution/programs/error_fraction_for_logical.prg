@@ -1,0 +1,3 @@
+main {
+  print true : 3 : 1;
+}

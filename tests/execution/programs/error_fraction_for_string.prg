@@ -1,0 +1,5 @@
+main {
+  char s[3];
+  s = "ab";
+  print s : 3 : 1;
+}

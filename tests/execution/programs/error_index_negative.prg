@@ -1,0 +1,5 @@
+int a[3];
+main {
+  int i = -1;
+  println a[i];
+}

@@ -1,0 +1,4 @@
+int a[3];
+main {
+  println a[1.5];
+}

@@ -1,0 +1,4 @@
+main {
+  int a[2];
+  input a[2];
+}

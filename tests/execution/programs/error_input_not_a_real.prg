@@ -1,0 +1,4 @@
+main {
+  float x;
+  input x;
+}

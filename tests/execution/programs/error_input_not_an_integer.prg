@@ -1,0 +1,4 @@
+main {
+  int n;
+  input n;
+}

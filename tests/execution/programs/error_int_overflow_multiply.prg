@@ -1,0 +1,4 @@
+main {
+  int a = 65536;
+  println a * a;
+}

@@ -1,0 +1,3 @@
+main {
+  println ln(0);
+}

@@ -1,0 +1,4 @@
+char t[2][3];
+main {
+  print t;
+}

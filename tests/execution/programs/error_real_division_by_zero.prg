@@ -1,0 +1,4 @@
+main {
+  float z;
+  println 1.5 / z;
+}

@@ -1,0 +1,4 @@
+main {
+  float x = 10.0 ^ 300;
+  println x * x;
+}

@@ -1,0 +1,4 @@
+main {
+  int b;
+  println 5 % b;
+}

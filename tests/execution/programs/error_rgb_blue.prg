@@ -1,0 +1,3 @@
+main {
+  println RGB(255, 0, 256);
+}

@@ -1,0 +1,3 @@
+main {
+  println RGB(0, 300, 256);
+}

@@ -1,0 +1,3 @@
+main {
+  println RGB(-1, 300, 256);
+}

@@ -1,0 +1,3 @@
+main {
+  println round(-2147483649.5);
+}

@@ -1,0 +1,3 @@
+main {
+  println sqrt(-1);
+}

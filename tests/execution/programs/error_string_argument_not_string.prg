@@ -1,0 +1,3 @@
+main {
+  println length(5);
+}

@@ -1,0 +1,5 @@
+main {
+  char s[5];
+  s = "ab";
+  println s - "a";
+}

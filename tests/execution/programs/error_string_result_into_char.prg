@@ -1,0 +1,5 @@
+main {
+  char c;
+  c = f();
+}
+char f { return "abc"; }

@@ -1,0 +1,6 @@
+char s[3];
+main {
+  s = "abc";
+  print s;
+  s = "abcd";
+}

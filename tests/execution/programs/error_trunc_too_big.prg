@@ -1,0 +1,3 @@
+main {
+  println trunc(3000000000.0);
+}

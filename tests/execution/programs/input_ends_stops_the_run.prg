@@ -1,0 +1,6 @@
+main {
+  int n;
+  print "a";
+  input n;
+  println "never";
+}
