@@ -1,4 +1,4 @@
-// A long chain of else-if is no deep nesting for the translator.
+// 400 links of else-if: each link nests one body, well inside the limit.
 main {
   int x;
   if (x == 0) x = 1; else
