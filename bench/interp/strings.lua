@@ -1,9 +1,9 @@
 -- Building strings of 5,000 characters one character at a time and searching
--- them for pieces of themselves, four times over.
+-- them for pieces of themselves, twenty times over.
 local x = 7
 local total = 0
 local s = ""
-for _ = 1, 4 do
+for _ = 1, 20 do
   s = ""
   for k = 0, 4999 do
     x = (x * 1103 + 12345) % 65536

@@ -1,9 +1,9 @@
 // Building strings of 5,000 characters one character at a time and searching
-// them for pieces of themselves, four times over.
+// them for pieces of themselves, twenty times over.
 main {
   char s[5001], t[10], c;
   int k, x = 7, sum = 0;
-  repeat (4) {
+  repeat (20) {
     s = "";
     for (k = 0; k < 5000; k = k + 1) {
       x = (x * 1103 + 12345) % 65536;

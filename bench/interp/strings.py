@@ -1,10 +1,10 @@
 # Building strings of 5,000 characters one character at a time and searching
-# them for pieces of themselves, four times over.
+# them for pieces of themselves, twenty times over.
 def main():
     x = 7
     total = 0
     s = ""
-    for _ in range(4):
+    for _ in range(20):
         s = ""
         for k in range(5000):
             x = (x * 1103 + 12345) % 65536
