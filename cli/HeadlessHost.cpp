@@ -1,5 +1,7 @@
 #include "cli/HeadlessHost.h"
 
+#include <algorithm>
+
 THeadlessHost::THeadlessHost(int editorLines, TConsoleInput& input, size_t firstLine,
                              TRunControl& control, const TStopClock& clock, std::ostream* live)
     : FLineStyles(static_cast<size_t>(std::max(editorLines, 0)), 0),
