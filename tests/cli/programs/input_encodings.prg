@@ -1,0 +1,5 @@
+char a[20], b[20];
+main {
+  input a, b;
+  println "[", a, "][", b, "]";
+}
