@@ -91,7 +91,7 @@ void TExecutor::ShowValueHint() {
     const int32_t local = proc.Variables.IndexOf(request.Word);
     if (global >= 0)
       var = &FCode->Globals[global];
-    else if (local >= 0 && FLine >= proc.FirstLine && proc.LastLine >= request.Line)
+    else if (local >= 0 && request.Line >= proc.FirstLine && request.Line <= proc.LastLine)
       var = &proc.Variables[local];
     if (var) FHost.ShowValueHint(HintText(*var), request.X, request.Y);
   });

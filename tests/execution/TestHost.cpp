@@ -13,7 +13,8 @@ int TTestHost::GetLineStyle(int line) {
 
 void TTestHost::SetLineStyle(int line, int style) {
   Styles[line] = style;
-  if (style == kCurrentStyle) {
+  // After an error box only the line's old style comes back; that is no mark.
+  if (style == kCurrentStyle && !ErrorLine) {
     Marks.push_back(line);
     if (OnMark) OnMark(line);
   }
@@ -27,6 +28,7 @@ void TTestHost::AppendToLine(int index, const std::string& text) {
   ASSERT_GE(index, 0);
   ASSERT_LT(index, static_cast<int>(Console.size()));
   Console[index] += text;
+  if (OnPrint) OnPrint();
 }
 
 void TTestHost::AddLine(const std::string& text) {
@@ -79,14 +81,15 @@ void TTestHost::ShowVariables(const TVariablesView& view) {
 }
 
 bool TTestHost::GetHintRequest(THintRequest& request) {
-  if (!Hint) return false;
-  request = *Hint;
+  if (HintRequests.empty()) return false;
+  request = HintRequests.front();
+  HintRequests.pop_front();
+  if (OnVariables) OnVariables();
   return true;
 }
 
 void TTestHost::ShowValueHint(const std::string& text, int, int) {
   Hints.push_back(text);
-  if (OnVariables) OnVariables();
 }
 
 std::string TTestHost::Transcript() const {

@@ -48,13 +48,16 @@ class TTestHost : public TRunHost {
   int Repaints = 0;
   int Focused = 0;
 
+  // The words the user points at for value hints, one per request.
+  std::deque<THintRequest> HintRequests;
+
   // Called on the main thread when a line gets the current-line style, when
-  // the variables window and a hint are shown, and when a read starts (it
-  // may stop the run); set by the test.
+  // the variables window is shown or a hint is asked for, when text is
+  // printed, and when a read starts (it may stop the run); set by the test.
   std::function<void(int line)> OnMark;
   std::function<void()> OnVariables;
+  std::function<void()> OnPrint;
   std::function<void()> OnRead;
-  std::optional<THintRequest> Hint;
 
   int GetLineStyle(int line) override;
   void SetLineStyle(int line, int style) override;

@@ -1,0 +1,276 @@
+// The execution thread's debugging control on real programs: step over,
+// trace into, run to cursor, the three ways of stopping, the variables window
+// and value hints while paused, the mark of the current line and of an error
+// line, and the run lock. The test host plays the user: at every pause (a line
+// marked as about to be executed) it gives the next command of a script.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "execution/ExecErrors.h"
+#include "performers/RobotField.h"
+#include "platform/Cp1251.h"
+#include "platform/NamedLock.h"
+#include "tests/execution/TestHost.h"
+
+namespace {
+
+// A command of the user at a pause.
+enum TCommand { cmRun, cmStep, cmTrace, cmStop, cmVariables, cmHint, cmNothing };
+
+class Debugging : public testing::Test {
+ protected:
+  TMainThread FMain;
+  TRunControl FControl;
+  TTestHost FHost{FControl};
+  TRobotField FField;
+  std::deque<TCommand> FScript;
+
+  // Gives the next command of the script.
+  void Answer() {
+    const TCommand command = FScript.empty() ? cmRun : FScript.front();
+    if (!FScript.empty()) FScript.pop_front();
+    switch (command) {
+      case cmRun:
+        FControl.DebugRun = false;
+        FControl.Signal(reRun);
+        break;
+      case cmStep:
+        FControl.Signal(reStep);
+        break;
+      case cmTrace:
+        FControl.Signal(reTrace);
+        break;
+      case cmStop:
+        FControl.RequestStop();
+        break;
+      case cmVariables:
+        FControl.Signal(reVar);
+        break;
+      case cmHint:
+        FControl.Signal(reVarHint);
+        break;
+      case cmNothing:
+        break;
+    }
+  }
+
+  // Runs the program (UTF-8) started by the first event, answering each
+  // pause and each window shown during one with the script.
+  void Run(const std::string& program, TRunEvent first, std::deque<TCommand> script) {
+    FScript = std::move(script);
+    FHost.OnMark = [this](int) { Answer(); };
+    FHost.OnVariables = [this] { Answer(); };
+    FControl.DebugRun = first != reRun;
+    TRunSetup setup;
+    setup.UseRunLock = false;
+    setup.Performer.Field = &FField;
+    setup.Performer.Pauses = false;
+    std::unique_ptr<TPseudoCode> code = Translate(ProgramLines(program), pkRobot);
+    ASSERT_TRUE(code);
+    RunToEnd(FMain, FHost, FControl, std::move(code), first, setup);
+    EXPECT_EQ(FControl.RunCount.load(), 0);
+    EXPECT_EQ(FControl.WaitCount.load(), 0);
+  }
+
+  std::string ReportText() const {
+    return FHost.Report ? cp1251::ToUtf8(FHost.Report->Text) : "<no report>";
+  }
+
+  // The editor lines that carry the current-line style now.
+  std::vector<int> MarkedNow() const {
+    std::vector<int> lines;
+    for (const auto& [line, style] : FHost.Styles)
+      if (style == TTestHost::kCurrentStyle) lines.push_back(line);
+    return lines;
+  }
+};
+
+// Lines:               0        1        2          3       4          5          6    7
+const char* const kCallProgram =
+    "int g;\nmain {\n  g = 1;\n  p();\n  g = 2;\n  g = 3;\n}\np {\n"
+    "  g = 10;\n  g = 11;\n}\n";
+//   8            9           10
+
+TEST_F(Debugging, StepOverPassesTheCalledProcedure) {
+  Run(kCallProgram, reStep, {cmNothing, cmStep, cmStep, cmStep, cmStep, cmStep});
+  // The first line passes at once: the run's own Step is already signalled.
+  EXPECT_EQ(FHost.Marks, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(ReportText(), "Выполнение программы завершено успешно.");
+  EXPECT_EQ(MarkedNow(), std::vector<int>()) << "the mark goes when the run ends";
+}
+
+TEST_F(Debugging, TraceIntoStopsAtEveryLineOfTheCall) {
+  Run(kCallProgram, reTrace,
+      {cmNothing, cmTrace, cmTrace, cmTrace, cmTrace, cmTrace, cmTrace, cmTrace, cmTrace, cmTrace});
+  EXPECT_EQ(FHost.Marks, (std::vector<int>{1, 2, 3, 7, 8, 9, 10, 4, 5, 6}));
+}
+
+TEST_F(Debugging, StepOffTheEndOfAProcedurePausesInTheCaller) {
+  Run(kCallProgram, reTrace, {cmNothing, cmTrace, cmTrace, cmTrace, cmStep, cmStep, cmStep, cmRun});
+  EXPECT_EQ(FHost.Marks, (std::vector<int>{1, 2, 3, 7, 8, 9, 10, 4}));
+}
+
+TEST_F(Debugging, StepOffARecursiveActivationPausesInTheCallingActivation) {
+  // Lines: 0 int n; 1 main { 2 r(2); 3 n = 0; 4 } 5 r(int k) { 6 if ... 7 n = k; 8 }
+  const char* program =
+      "int n;\nmain {\n  r(2);\n  n = 0;\n}\nr(int k) {\n  if (k > 0) r(k - 1);\n  n = k;\n}\n";
+  FControl.RunToLine = 7;
+  Run(program, reRunTo,
+      {cmVariables, cmStep, cmStep, cmVariables, cmStep, cmStep, cmStep, cmStep, cmRun});
+  // Run to line 7 pauses first in the innermost activation r(0); each Step
+  // off its closing line pauses at line 7 of the activation that called it.
+  EXPECT_EQ(FHost.Marks, (std::vector<int>{7, 8, 7, 8, 7, 8, 3}));
+  ASSERT_EQ(FHost.Variables.size(), 2u);
+  EXPECT_EQ(cp1251::ToUtf8(FHost.Variables[0].LocalCaption), "Переменные процедуры 'r'");
+  EXPECT_EQ(cp1251::ToUtf8(FHost.Variables[0].Locals.at(0).ValueText), "0");
+  EXPECT_EQ(cp1251::ToUtf8(FHost.Variables[1].Locals.at(0).ValueText), "1");
+  EXPECT_EQ(cp1251::ToUtf8(FHost.Variables[1].Globals.at(0).ValueText), "0");
+}
+
+TEST_F(Debugging, RunToCursorPausesAtTheLineAndRunsOnAfterIt) {
+  FControl.RunToLine = 9;
+  Run(kCallProgram, reRunTo, {cmRun});
+  EXPECT_EQ(FHost.Marks, (std::vector<int>{9}));
+  EXPECT_EQ(ReportText(), "Выполнение программы завершено успешно.");
+}
+
+TEST_F(Debugging, RunToALineNeverReachedRunsToTheEnd) {
+  FControl.RunToLine = 0;
+  Run(kCallProgram, reRunTo, {});
+  EXPECT_EQ(FHost.Marks, std::vector<int>());
+  EXPECT_EQ(ReportText(), "Выполнение программы завершено успешно.");
+}
+
+TEST_F(Debugging, StopWhilePausedEndsTheRunWithTheStopReport) {
+  Run(kCallProgram, reStep, {cmNothing, cmStep, cmStop});
+  EXPECT_EQ(FHost.Marks, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(ReportText(), "Программа остановлена пользователем.");
+  EXPECT_FALSE(FHost.ErrorLine);
+  EXPECT_EQ(MarkedNow(), std::vector<int>());
+}
+
+TEST_F(Debugging, StopWhileRunningEndsAnEndlessLoop) {
+  FHost.OnPrint = [this] { FControl.RequestStop(); };
+  Run("main {\n  print \"started\";\n  while (true) { }\n}\n", reRun, {});
+  EXPECT_EQ(FHost.Transcript(), "started\n");
+  EXPECT_EQ(ReportText(), "Программа остановлена пользователем.");
+}
+
+TEST_F(Debugging, StopWhileAReadWaitsEndsTheRun) {
+  FHost.Typed = {"5"};
+  FHost.OnRead = [this] { FControl.RequestStop(); };
+  Run("main {\n  int n;\n  input n;\n  println \"after\", n;\n}\n", reRun, {});
+  EXPECT_EQ(FHost.Typed.size(), 1u) << "the stopped read took nothing";
+  EXPECT_EQ(FHost.Transcript(), "") << "the run ended before the next output";
+  EXPECT_EQ(ReportText(), "Программа остановлена пользователем.");
+}
+
+TEST_F(Debugging, VariablesWhilePausedShowGlobalsAndTheCurrentActivation) {
+  const char* program =
+      "int g = 4, a[3];\nchar s[4];\nmain {\n  s = \"ab\";\n  g = f(2.5);\n}\n"
+      "float f(int k) {\n  logical ok = true;\n  return k;\n}\n";
+  FControl.RunToLine = 8;
+  Run(program, reRunTo, {cmVariables, cmRun});
+  ASSERT_EQ(FHost.Variables.size(), 1u);
+  const TVariablesView& view = FHost.Variables[0];
+  EXPECT_EQ(cp1251::ToUtf8(view.Caption), "Доступные переменные");
+  EXPECT_EQ(cp1251::ToUtf8(view.LocalCaption), "Переменные функции 'f'");
+  ASSERT_EQ(view.Globals.size(), 3u);
+  EXPECT_EQ(view.Globals[1].Name, "a");
+  EXPECT_EQ(view.Globals[1].TypeText, "int[3]");
+  EXPECT_EQ(view.Globals[1].ValueText, "{0 0 0}");
+  EXPECT_EQ(cp1251::ToUtf8(view.Globals[2].ValueText), "'ab\u00a4\u00a4'");
+  ASSERT_EQ(view.Locals.size(), 2u);
+  EXPECT_EQ(view.Locals[0].Name, "k");
+  EXPECT_EQ(view.Locals[0].ValueText, "2");
+  EXPECT_EQ(view.Locals[1].TypeText, "logical");
+  EXPECT_EQ(cp1251::ToUtf8(view.Locals[1].ValueText), "истина");
+}
+
+TEST_F(Debugging, ValueHintsNameGlobalsAndTheLocalsOfTheProcedureShown) {
+  const char* program =
+      "int g = 4, a[3];\nmain {\n  a[1] = 2;\n  p(7);\n}\np(int k) {\n  g = k;\n}\n";
+  FControl.RunToLine = 6;
+  FHost.HintRequests = {{"a", 2, 10, 20}, {"k", 6, 0, 0}, {"k", 2, 0, 0}, {"nothing", 6, 0, 0}};
+  Run(program, reRunTo, {cmHint, cmHint, cmHint, cmHint, cmRun});
+  // The local k is shown only for a word inside its procedure's lines.
+  ASSERT_EQ(FHost.Hints.size(), 2u);
+  EXPECT_EQ(cp1251::ToUtf8(FHost.Hints[0]), "Целый массив\r\na[3] = {0 2 0}");
+  EXPECT_EQ(cp1251::ToUtf8(FHost.Hints[1]), "Целая переменная\r\nk = 7");
+}
+
+TEST_F(Debugging, ARunTimeErrorIsShownAtItsLineWithoutAReport) {
+  Run("main {\n  int a = 1, b;\n\n\n  a = a / b;\n}\n", reRun, {});
+  ASSERT_TRUE(FHost.ErrorLine);
+  EXPECT_EQ(*FHost.ErrorLine, 4);
+  EXPECT_EQ(FHost.CaretLine, 4);
+  EXPECT_EQ(FHost.ErrorLineStyleSeen, TTestHost::kErrorStyle);
+  EXPECT_EQ(FHost.GetLineStyle(4), 0) << "the line gets its style back after the box";
+  EXPECT_EQ(cp1251::ToUtf8(FHost.Error), "Ошибка при выполнении программы: деление на нуль.");
+  EXPECT_FALSE(FHost.Report);
+  EXPECT_TRUE(FControl.RunFailed);
+  EXPECT_TRUE(FControl.StopRequested);
+}
+
+TEST_F(Debugging, AnErrorWhilePausedAtTheLineKeepsNoMarkBehind) {
+  Run("main {\n  int a = 1, b;\n  a = a / b;\n}\n", reStep, {cmNothing, cmStep, cmStep});
+  EXPECT_EQ(FHost.Marks, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(FHost.ErrorLine, 2) << "the error line is the last line marker passed";
+  EXPECT_EQ(MarkedNow(), std::vector<int>());
+}
+
+TEST_F(Debugging, TheMarkFollowsItsLineWhenTheTextMovedByOne) {
+  // While paused at line 2 the user inserts a line above it: the mark is now
+  // on line 3, and it is line 3 that gets its old style back.
+  FHost.OnMark = [this](int line) {
+    if (line == 2) {
+      FHost.Styles[3] = FHost.Styles[2];
+      FHost.Styles[2] = 0;
+    }
+    Answer();
+  };
+  FHost.Styles[2] = 9;
+  FScript = {cmNothing, cmRun};
+  TRunSetup setup;
+  setup.UseRunLock = false;
+  setup.Performer.Field = &FField;
+  RunToEnd(FMain, FHost, FControl, Translate(ProgramLines(kCallProgram), pkRobot), reStep, setup);
+  EXPECT_EQ(FHost.GetLineStyle(3), 9);
+  EXPECT_EQ(MarkedNow(), std::vector<int>());
+}
+
+TEST_F(Debugging, ASecondRunWhileTheLockIsHeldIsRefused) {
+  TNamedLock other("Executor.Run.Mutex");
+  if (!other.TryLock()) GTEST_SKIP() << "another run holds the lock";
+  TRunSetup setup;
+  EXPECT_THROW(
+      StartRun(Translate(ProgramLines(kCallProgram), pkRobot), FHost, FControl, reRun, setup),
+      EAbort);
+  ASSERT_EQ(FHost.Errors.size(), 1u);
+  EXPECT_EQ(cp1251::ToUtf8(FHost.Errors[0]), "Программа уже работает!");
+}
+
+TEST_F(Debugging, ARunTakesTheLockAndGivesItBack) {
+  TNamedLock probe("Executor.Run.Mutex");
+  bool heldDuringRun = false;
+  FHost.OnMark = [&](int) {
+    heldDuringRun = !probe.TryLock();
+    probe.Unlock();
+    Answer();
+  };
+  FScript = {cmNothing, cmRun};
+  TRunSetup setup;
+  setup.Performer.Field = &FField;
+  FControl.RunCount.fetch_add(1);
+  try {
+    FMain.RunUntil(
+        StartRun(Translate(ProgramLines(kCallProgram), pkRobot), FHost, FControl, reStep, setup));
+  } catch (const EAbort&) {
+    GTEST_SKIP() << "another run holds the lock";
+  }
+  EXPECT_TRUE(heldDuringRun);
+  EXPECT_TRUE(probe.TryLock()) << "released when the run ended";
+}
+
+}  // namespace
