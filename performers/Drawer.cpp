@@ -10,12 +10,10 @@ void TDrawer::Execute(TProcedure& command) {
         MoveToPoint(FX + command.Variables.Get(0).Int, FY + command.Variables.Get(1).Int);
         break;
       case gcPenUp:
-        FPenDown = false;
-        RefreshPicture();
+        ChangePicture([&] { FPenDown = false; });
         break;
       case gcPenDown:
-        FPenDown = true;
-        RefreshPicture();
+        ChangePicture([&] { FPenDown = true; });
         break;
       default:
         break;

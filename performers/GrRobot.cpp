@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <utility>
 
@@ -191,13 +192,14 @@ void TGraphRobot::CanvasDrawing(const std::function<void(TCanvas&)>& draw) {
 void TGraphRobot::ShowPicture() {
   if (FShown) RaiseRobotError(LoadResString(idAlreadyShown));
   FImage = &GetImage(FHotX, FHotY);
-  const int w = FImage->Width(), h = FImage->Height();
-  FBackground.SetSize(w, h);
   const QPoint at = PixelOf(FX, FY) - QPoint(FHotX, FHotY);
   ExtendDirty({at.x() - kAroundBefore, at.y() - kAroundBefore, at.x() + kAroundAfter,
                at.y() + kAroundAfter});
+  // What the picture covers, of the picture's size; parts beyond the drawing
+  // are kept too and never put back there.
+  FBackground = std::make_unique<TBitmap>(
+      FField.FieldPicture.Image().copy(QRect(at, QSize(FImage->Width(), FImage->Height()))));
   TCanvas& canvas = FField.FieldPicture.Canvas();
-  FBackground.Canvas().CopyRect(QRect(0, 0, w, h), canvas, QRect(at.x(), at.y(), w, h));
   canvas.Draw(at.x(), at.y(), *FImage);
   RequestRepaint();
   FShown = true;
@@ -208,9 +210,7 @@ void TGraphRobot::HidePicture() {
   const QPoint at = PixelOf(FX, FY) - QPoint(FHotX, FHotY);
   ExtendDirty({at.x() - kAroundBefore, at.y() - kAroundBefore, at.x() + kAroundAfter,
                at.y() + kAroundAfter});
-  const int w = FBackground.Width(), h = FBackground.Height();
-  FField.FieldPicture.Canvas().CopyRect(QRect(at.x(), at.y(), w, h), FBackground.Canvas(),
-                                        QRect(0, 0, w, h));
+  FField.FieldPicture.Canvas().Draw(at.x(), at.y(), *FBackground);
   RequestRepaint();
   FShown = false;
 }
@@ -273,12 +273,16 @@ void TGraphRobot::SetVisible(bool flag) {
   });
 }
 
-void TGraphRobot::RefreshPicture() {
-  if (!FVisible) return;
+void TGraphRobot::ChangePicture(const std::function<void()>& change) {
+  if (!FVisible) {
+    change();
+    return;
+  }
   Synchronize([&] {
     FNoRepaint = true;
     try {
       HidePicture();
+      change();
       ShowPicture();
     } catch (...) {
       FNoRepaint = false;

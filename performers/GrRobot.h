@@ -19,6 +19,7 @@
 #include <QRect>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "performers/FieldPicture.h"
@@ -146,9 +147,11 @@ class TGraphRobot : public TGenericRobot {
   bool ExecuteShared(const TProcedure& command);
   // Shows or hides the performer's picture; nothing when it already is so.
   void SetVisible(bool flag);
-  // Takes the picture off and puts it back, so that it shows the present
-  // state; one repaint at the end. Only while visible.
-  void RefreshPicture();
+  // Makes a change of the performer's state that its picture shows: while
+  // visible the picture is taken off, the change made and the picture put
+  // back for the new state, in one call to the main thread with one repaint
+  // at the end; while hidden only the change is made.
+  void ChangePicture(const std::function<void()>& change);
 
   double FX = 0;  // position in program coordinates
   double FY = 0;
@@ -191,8 +194,8 @@ class TGraphRobot : public TGenericRobot {
   const int FOriginY;
   const int FWidth;  // FieldWidth and FieldHeight
   const int FHeight;
-  const TBitmap* FImage = nullptr;  // the picture as last shown
-  TBitmap FBackground;              // the drawing the shown picture covers
+  const TBitmap* FImage = nullptr;       // the picture as last shown
+  std::unique_ptr<TBitmap> FBackground;  // the drawing the shown picture covers
   int FHotX = 0;
   int FHotY = 0;
   bool FShown = false;  // the picture is on the drawing now

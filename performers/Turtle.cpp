@@ -60,8 +60,6 @@ void TTurtle::Execute(TProcedure& command) {
 }
 
 void TTurtle::TurnTo(double v) {
-  const bool wasVisible = FVisible;
-  SetVisible(false);
   // Whole turns are taken off until the heading lies within 0 .. 360; fmod
   // does that in one step, also for angles too big to count down.
   if (v > 360) {
@@ -71,8 +69,8 @@ void TTurtle::TurnTo(double v) {
     v = std::fmod(v, 360.0);
     v = v < 0 ? v + 360 : 0;
   }
-  FHeading = v;
-  if (wasVisible) SetVisible(true);
+  // A shown Turtle is taken off and shown again turned.
+  ChangePicture([&] { FHeading = v; });
 }
 
 const TBitmap& TTurtle::GetImage(int& hotX, int& hotY) const {

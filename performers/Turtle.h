@@ -23,7 +23,7 @@ class TTurtle : public TGraphRobot {
   const TBitmap& GetImage(int& hotX, int& hotY) const override;
 
  private:
-  // Turns to heading v with the picture following.
+  // Turns to heading v, kept within 0 .. 360, with the picture following.
   void TurnTo(double v);
 
   double FHeading = 0;

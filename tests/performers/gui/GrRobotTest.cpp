@@ -534,3 +534,25 @@ TEST_F(GraphFixture, HiddenPenUpStepsNeedNoCallToTheMainThread) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GraphFixture, APictureOverTheEdgeOfTheSurfaceIsTakenOffCleanly) {
+  TCommands c(pkDrawer);
+  for (const auto& [x, y] : {std::pair{-195, 195}, std::pair{399, -399}, std::pair{-190, -395}}) {
+    Field = DrawingField();
+    auto drawer = Make<TDrawer>();
+    RunOnExecutionThread([&] {
+      drawer->Pen(RgbColor(0, 0, 255), 0, 1);
+      drawer->Rectangle(0, 0, 600, 600);
+      drawer->Execute(c.Ints(kToPoint, {x, y}));
+    });
+    const QImage before = Picture().Image().copy();
+    RunOnExecutionThread([&] { drawer->Execute(c.Ints(kShow)); });
+    EXPECT_NE(Picture().Image(), before) << x << "," << y;
+    RunOnExecutionThread([&] { drawer->Execute(c.Ints(kHide)); });
+    EXPECT_EQ(Picture().Image(), before) << x << "," << y;
+  }
+}
+
+}  // namespace

@@ -82,6 +82,27 @@ TEST_F(GraphFixture, TurtlePictureIsTheEntryNearestItsHeading) {
   }
 }
 
+TEST_F(GraphFixture, TurtleTurnsItsPictureWithOneRepaint) {
+  auto turtle = Make<TTurtle>();
+  TCommands c(pkTurtle);
+  RunOnExecutionThread([&] {
+    turtle->Execute(c.Ints(kPenDown));
+    turtle->Execute(c.Real(kForward, 30));
+    turtle->Execute(c.Ints(kShow));
+  });
+  View.Updates.clear();
+  RunOnExecutionThread([&] { turtle->Execute(c.Real(kLeft, 90)); });
+  ASSERT_EQ(View.Updates.size(), 1u);
+  EXPECT_TRUE(Shows(TurtlePicture(12), kTurtleHot, kTurtleHot, 200, 170));
+  // The line under the picture is back once the Turtle is hidden.
+  RunOnExecutionThread([&] { turtle->Execute(c.Ints(2002)); });
+  EXPECT_EQ(CountPixels(Picture(), clBlack), 30);
+  View.Updates.clear();
+  RunOnExecutionThread([&] { turtle->Execute(c.Real(kRight, 45)); });
+  EXPECT_TRUE(View.Updates.empty());
+  EXPECT_EQ(turtle->Heading(), 315);
+}
+
 TEST_F(GraphFixture, TurtlePenDoesNotChangeItsPicture) {
   auto turtle = Make<TTurtle>();
   TCommands c(pkTurtle);
