@@ -174,6 +174,12 @@ TEST(PerformerPictures, TheTurtleTableTurnsInSixteenSteps) {
   EXPECT_EQ(turned.Image(), TurtlePicture(14).Image());
 }
 
+TEST(PerformerPictures, LoadingReportsTheSplashProgress) {
+  std::vector<int> steps;
+  LoadPerformerPictures([&](int progress) { steps.push_back(progress); });
+  EXPECT_EQ(steps, (std::vector<int>{6, 12, 18, 24, 30, 36, 40, 50}));
+}
+
 TEST(PerformerPictures, TheDrawerShowsItsPen) {
   const TBitmap& down = DrawerPicture(true);
   const TBitmap& up = DrawerPicture(false);
