@@ -119,25 +119,51 @@ bool TThread::IsMainThread() {
   return std::this_thread::get_id() == kMainThreadId;
 }
 
+namespace {
+
+// How long a side of the queue spins before it blocks; a little longer than a
+// typical call on the main thread takes.
+constexpr std::chrono::microseconds kSpinTime{50};
+
+// Polls the condition until it holds (true) or the spin time has passed.
+template <typename TCondition>
+bool SpinUntil(TCondition condition) {
+  const auto deadline = std::chrono::steady_clock::now() + kSpinTime;
+  for (;;) {
+    for (int i = 0; i < 64; ++i)
+      if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::yield();
+  }
+}
+
+}  // namespace
+
 void TMainThreadQueue::Post(std::function<void()> call) {
   {
     std::lock_guard lock(FLock);
     FCalls.push_back(std::move(call));
+    FQueued.store(FCalls.size(), std::memory_order_release);
   }
   FPosted.Set();
 }
 
 void TMainThreadQueue::Send(const std::function<void()>& call) {
   TEvent done(TEventReset::Manual);
+  std::atomic<bool> finished{false};
   std::exception_ptr failure;
-  Post([&call, &failure, done]() mutable {
+  Post([&call, &failure, &finished, done]() mutable {
     try {
       call();
     } catch (...) {
       failure = std::current_exception();
     }
+    finished.store(true, std::memory_order_release);
     done.Set();
   });
+  SpinUntil([&] { return finished.load(std::memory_order_acquire); });
+  // The event is set last, so waiting for it (at once when the spin saw the
+  // flag) also makes sure the call has let go of this frame's locals.
   done.Wait();
   if (failure) std::rethrow_exception(failure);
 }
@@ -153,6 +179,7 @@ bool TMainThreadQueue::RunUntil(TEvent& done, std::chrono::milliseconds timeout)
           std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - start);
       remaining = elapsed >= timeout ? std::chrono::milliseconds::zero() : timeout - elapsed;
     }
+    if (SpinUntil([this] { return FQueued.load(std::memory_order_acquire) > 0; })) continue;
     // A new call takes precedence over the end, so that none is left behind.
     const std::optional<std::size_t> signalled = WaitForAny({&FPosted, &done}, remaining);
     if (!signalled) return false;
@@ -174,6 +201,7 @@ std::size_t TMainThreadQueue::RunPending() {
       std::lock_guard lock(FLock);
       call = std::move(FCalls.front());
       FCalls.pop_front();
+      FQueued.store(FCalls.size(), std::memory_order_release);
     }
     call();
   }

@@ -103,6 +103,11 @@ class TThread {
 
 // The main thread's side of Synchronize for a host without an event loop:
 // other threads post calls, and the main thread runs them inside RunUntil.
+//
+// A run hands calls over one after another, often tens of thousands a second,
+// so both sides spin for a few microseconds before they block: a call posted
+// or finished within that time is taken without the cost of waking a
+// sleeping thread.
 class TMainThreadQueue {
  public:
   TMainThreadQueue() = default;
@@ -131,5 +136,6 @@ class TMainThreadQueue {
  private:
   std::mutex FLock;  // guards FCalls
   std::deque<std::function<void()>> FCalls;
+  std::atomic<std::size_t> FQueued{0};  // FCalls.size(), readable without the lock
   TEvent FPosted{TEventReset::Auto};
 };
