@@ -32,8 +32,8 @@ double RealArg(const TProcedure& function, int i) {
 int32_t IntArg(const TProcedure& function, int i) {
   return function.Variables.Get(i).Int;
 }
-std::string TextArg(const TProcedure& function, int i) {
-  return function.Variables.Get(i).GetText();
+std::string_view TextArg(const TProcedure& function, int i) {
+  return TextView(function.Variables.Get(i));
 }
 
 void SetInt(TDatum& result, int32_t value) {
@@ -48,7 +48,7 @@ void SetReal(TDatum& result, double value) {
 }
 
 // The result becomes a char array holding the text.
-void SetText(TDatum& result, const std::string& text) {
+void SetText(TDatum& result, std::string_view text) {
   TDatum string(dkCharArray);
   string.SetText(text);
   result = std::move(string);
@@ -127,7 +127,7 @@ void RealFunction(TProcedure& function) {
 
 // The string functions.
 void StringFunction(TProcedure& function) {
-  const std::string s = TextArg(function, 0);
+  const std::string_view s = TextArg(function, 0);
   const auto length = static_cast<int64_t>(s.size());
   TDatum& result = function.Result;
   switch (function.Code) {
@@ -141,7 +141,7 @@ void StringFunction(TProcedure& function) {
       break;
     }
     case bfInsert: {
-      std::string t = TextArg(function, 1);
+      std::string t(TextArg(function, 1));
       const int64_t at = std::clamp<int64_t>(IntArg(function, 2), 0, t.size());
       t.insert(at, s);
       SetText(result, t);
@@ -150,15 +150,15 @@ void StringFunction(TProcedure& function) {
     case bfDelete: {
       const int64_t from = IntArg(function, 1);
       const int64_t count = IntArg(function, 2);
-      std::string rest = s;
+      std::string rest(s);
       if (from >= 0 && from < length && count > 0) rest.erase(from, count);
       SetText(result, rest);
       break;
     }
     case bfPos: {
-      const std::string t = TextArg(function, 1);
-      const size_t at = s.empty() ? std::string::npos : t.find(s);
-      SetInt(result, at == std::string::npos ? -1 : static_cast<int32_t>(at));
+      const std::string_view t = TextArg(function, 1);
+      const size_t at = s.empty() ? std::string_view::npos : t.find(s);
+      SetInt(result, at == std::string_view::npos ? -1 : static_cast<int32_t>(at));
       break;
     }
     default:

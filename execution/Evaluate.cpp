@@ -33,6 +33,28 @@ TVar& TExecutor::VariableOf(const TDatum& reference) {
   }
 }
 
+bool TExecutor::PushElementQuickly(const TVar& array, const TDatum& index) {
+  if (index.Type != dkInt || index.Int < 0 || array.Size2 != 0) return false;
+  const auto i = static_cast<size_t>(index.Int);
+  if (array.Type == dkIntArray) {
+    const std::span<const int32_t> ints = array.Ints();
+    if (i >= ints.size() || index.Int >= array.Size1) return false;
+    TDatum& slot = Push();
+    slot.Type = dkInt;
+    SetIntSlot(slot, ints[i]);
+    return true;
+  }
+  if (array.Type == dkRealArray) {
+    const std::span<const double> reals = array.Reals();
+    if (i >= reals.size() || index.Int >= array.Size1) return false;
+    TDatum& slot = Push();
+    slot.Type = dkReal;
+    slot.Real = reals[i];
+    return true;
+  }
+  return false;
+}
+
 void TExecutor::PushResolved(const TDatum& item) {
   const TVar& array = VariableOf(item);
   if (!item.Index1) {
@@ -41,6 +63,7 @@ void TExecutor::PushResolved(const TDatum& item) {
   }
   Evaluate(*item.Index1);
   const TDatum& index1 = item.Index1->Result;
+  if (!item.Index2 && PushElementQuickly(array, index1)) return;
   const TDatum* index2 = nullptr;
   if (item.Index2) {
     Evaluate(*item.Index2);
@@ -61,41 +84,35 @@ void TExecutor::Evaluate(TStackDatum& expr) {
   for (size_t i = items.size(); i-- > 0;) {
     const TDatum& item = items[i];
     const TDatum* value = &item;
-    switch (item.Type) {
-      case dkOperator: {
-        if (top == base) RuntimeError(Msg(emBadExpression));
-        if (item.Operation == opNot) {
-          ApplyNot(FStack[top - 1]);
-          continue;
-        }
-        if (top - base < 2) RuntimeError(Msg(emBadExpression));
-        TDatum& left = FStack[top - 2];
-        TDatum& right = FStack[top - 1];
-        if (left.Type != dkInt || right.Type != dkInt ||
-            !QuickIntOperation(item.Operation, left, right.Int))
-          ApplyOperator(item.Operation, left, right);
-        FTop = top;
-        Pop();
-        --top;
+    const uint8_t type = item.Type;
+    if (type == dkOperator) {
+      if (top == base) RuntimeError(Msg(emBadExpression));
+      if (item.Operation == opNot) {
+        ApplyNot(FStack[top - 1]);
         continue;
       }
-      case dkGlobalArrayRef:
-      case dkLocalArrayRef:
-        FTop = top;
-        PushResolved(item);
-        top = FTop;
-        continue;
-      case dkGlobalRef:
-        value = &Global(item.Int);
-        break;
-      case dkLocalRef:
-        value = &Local(item.Int);
-        break;
-      case dkTempRef:
-        value = &Temp(item.Int);
-        break;
-      default:
-        break;
+      if (top - base < 2) RuntimeError(Msg(emBadExpression));
+      TDatum& left = FStack[top - 2];
+      TDatum& right = FStack[top - 1];
+      if (left.Type != dkInt || right.Type != dkInt ||
+          !QuickIntOperation(item.Operation, left, right.Int))
+        ApplyOperator(item.Operation, left, right);
+      FTop = top;
+      Pop();
+      --top;
+      continue;
+    }
+    if (type == dkLocalRef) {
+      value = &Local(item.Int);
+    } else if (type == dkGlobalRef) {
+      value = &Global(item.Int);
+    } else if (type == dkTempRef) {
+      value = &Temp(item.Int);
+    } else if (type == dkGlobalArrayRef || type == dkLocalArrayRef) {
+      FTop = top;
+      PushResolved(item);
+      top = FTop;
+      continue;
     }
     if (top == FStack.size()) FStack.emplace_back();
     TDatum& slot = FStack[top++];
@@ -108,14 +125,7 @@ void TExecutor::Evaluate(TStackDatum& expr) {
   }
   FTop = top;
   if (top - base != 1) RuntimeError(Msg(emBadArithmetic));
-  const TDatum& value = FStack[base];
-  TDatum& result = expr.Result;
-  if (IsScalarType(value.Type) && !result.HasStorage() && result.Size1 == 0) {
-    result.Type = value.Type;
-    result.Bits = value.Bits;
-  } else {
-    result.Assign(value);
-  }
+  CopyValue(expr.Result, FStack[base]);
   Pop();
 }
 
@@ -133,7 +143,7 @@ void TExecutor::CallSystem(TDatum& call) {
         slot.Type = kind;
         procedure.Result.Type = kind;
       }
-      slot.Store(argument.Result, true);
+      StoreValue(slot, argument.Result, true);
     }
   }
   const int32_t code = procedure.Code;

@@ -64,6 +64,8 @@ void TExecutor::Run(TPseudoCode& code) {
   FEvents = FControl.Events();
   FTop = 0;
   FBudgetSpent = false;
+  FSpareActivations.clear();
+  FSpareActivations.resize(code.Procedures.Count());
   uint64_t executed = 0;
   code.ClearPosition();
   try {
@@ -93,7 +95,7 @@ void TExecutor::Run(TPseudoCode& code) {
           if (!act) break;
           Evaluate(index);
           Evaluate(value);
-          Global(var).SetItem(value.Result, index.Result, nullptr);
+          SetElement(Global(var), value.Result, index.Result, nullptr);
           break;
         }
         case pcSetGlobalItem2: {  // global, expr i, expr j, expr value
@@ -105,7 +107,7 @@ void TExecutor::Run(TPseudoCode& code) {
           Evaluate(index1);
           Evaluate(index2);
           Evaluate(value);
-          Global(var).SetItem(value.Result, index1.Result, &index2.Result);
+          SetElement(Global(var), value.Result, index1.Result, &index2.Result);
           break;
         }
         case pcSetLocal: {  // local, expr
@@ -123,7 +125,7 @@ void TExecutor::Run(TPseudoCode& code) {
           if (!act) break;
           Evaluate(index);
           Evaluate(value);
-          Local(var).SetItem(value.Result, index.Result, nullptr);
+          SetElement(Local(var), value.Result, index.Result, nullptr);
           break;
         }
         case pcSetLocalItem2: {  // local, expr i, expr j, expr value
@@ -135,7 +137,7 @@ void TExecutor::Run(TPseudoCode& code) {
           Evaluate(index1);
           Evaluate(index2);
           Evaluate(value);
-          Local(var).SetItem(value.Result, index1.Result, &index2.Result);
+          SetElement(Local(var), value.Result, index1.Result, &index2.Result);
           break;
         }
         case pcSetTemp: {  // temp, expr: temporary := value
@@ -149,13 +151,13 @@ void TExecutor::Run(TPseudoCode& code) {
         case pcTakeResult: {  // temp, proc: temporary := the procedure's result (deep)
           const int32_t temp = ReadWord();
           const int32_t proc = ReadWord();
-          if (act) Temp(temp).Store(FCode->Procedures.Get(proc).Result, true);
+          if (act) StoreValue(Temp(temp), FCode->Procedures.Get(proc).Result, true);
           break;
         }
         case pcTakeSysResult: {  // temp, sys: temporary := the system procedure's result
           const int32_t temp = ReadWord();
           const int32_t sys = ReadWord();
-          if (act) Temp(temp).Store(FCode->SystemProcedures.Get(sys).Result, true);
+          if (act) StoreValue(Temp(temp), FCode->SystemProcedures.Get(sys).Result, true);
           break;
         }
         case pcCall: {  // call: a user procedure
@@ -179,7 +181,7 @@ void TExecutor::Run(TPseudoCode& code) {
           TStackDatum& value = ExprAt(ReadWord());
           if (!act) break;
           Evaluate(value);
-          CurrentProc().Result.Assign(value.Result);
+          CopyValue(CurrentProc().Result, value.Result);
           break;
         }
         case pcReturn: {  // return; a Step leaving the procedure pauses in the caller
@@ -320,6 +322,50 @@ void TExecutor::Run(TPseudoCode& code) {
   }
 }
 
+void TExecutor::CopyActivation(TProcedure& to, const TProcedure& from) {
+  const bool sameShape = to.Name == from.Name && to.EntryAddress == from.EntryAddress &&
+                         to.Variables.Count() == from.Variables.Count() &&
+                         to.Temporaries.Count() == from.Temporaries.Count();
+  if (!sameShape) {
+    to.Assign(from);
+    return;
+  }
+  for (int32_t i = 0; i < from.Variables.Count(); ++i)
+    CopyValue(to.Variables[i], from.Variables[i]);
+  for (int32_t i = 0; i < from.Temporaries.Count(); ++i)
+    CopyValue(to.Temporaries[i], from.Temporaries[i]);
+  to.Code = from.Code;
+  to.ArgCount = from.ArgCount;
+  to.Active = true;
+  to.CallerIndex = from.CallerIndex;
+  to.Depth = from.Depth;
+  to.ReturnAddress = from.ReturnAddress;
+  to.FirstLine = from.FirstLine;
+  to.LastLine = from.LastLine;
+  CopyValue(to.Result, from.Result);
+}
+
+void TExecutor::SetElement(TVar& array, const TDatum& value, const TDatum& index1,
+                           const TDatum* index2) {
+  if (!index2 && index1.Type == dkInt && value.Type == array.Type - kArrayOffset &&
+      index1.Int >= 0 && index1.Int < array.Size1 && array.Size2 == 0) {
+    if (array.Type == dkIntArray) {
+      const std::span<int32_t> ints = array.MutableInts();
+      if (static_cast<size_t>(index1.Int) < ints.size()) {
+        ints[index1.Int] = value.Int;
+        return;
+      }
+    } else if (array.Type == dkRealArray) {
+      const std::span<double> reals = array.MutableReals();
+      if (static_cast<size_t>(index1.Int) < reals.size()) {
+        reals[index1.Int] = value.Real;
+        return;
+      }
+    }
+  }
+  array.SetItem(value, index1, index2);
+}
+
 void TExecutor::SkipText() {
   while (ReadWord() != 0) {
   }
@@ -341,8 +387,15 @@ void TExecutor::CallProcedure(TDatum& call) {
   TProcedure* activation = &procedures.Get(index);
   if (activation->Active) {
     if (activation->Depth > 1000) RuntimeError(Msg(emRecursionLimit));
-    auto nested = std::make_unique<TProcedure>();
-    nested->Assign(*activation);
+    std::vector<std::unique_ptr<TProcedure>>& spares = FSpareActivations[index];
+    std::unique_ptr<TProcedure> nested;
+    if (spares.empty()) {
+      nested = std::make_unique<TProcedure>();
+    } else {
+      nested = std::move(spares.back());
+      spares.pop_back();
+    }
+    CopyActivation(*nested, *activation);
     nested->Depth = activation->Depth + 1;
     TProcedure* raw = nested.get();
     raw->SavedActivation = procedures.Put(index, std::move(nested));
@@ -359,7 +412,7 @@ void TExecutor::CallProcedure(TDatum& call) {
     if (arguments.Count() != activation->ArgCount) RuntimeError(Msg(emArgumentCount));
     for (TDatum& argument : arguments.Items) Evaluate(*argument.List);
     for (int32_t i = 0; i < arguments.Count(); ++i)
-      activation->Variables.Get(i).Store(arguments.Items[i].List->Result, true);
+      StoreValue(activation->Variables.Get(i), arguments.Items[i].List->Result, true);
   }
   FCode->Position = activation->EntryAddress;
   FProc = index;
@@ -374,7 +427,6 @@ void TExecutor::ReturnFromProcedure() {
   if (FProc < 0) throw EStopProgram();
   if (!activation.SavedActivation) return;
   std::unique_ptr<TProcedure> previous = std::move(activation.SavedActivation);
-  previous->Result.Assign(activation.Result);
-  // Putting the outer activation back frees this one.
-  FCode->Procedures.Put(index, std::move(previous));
+  CopyValue(previous->Result, activation.Result);
+  FSpareActivations[index].push_back(FCode->Procedures.Put(index, std::move(previous)));
 }

@@ -77,6 +77,10 @@ class TExecutor {
   uint64_t FBudget = 0;
   bool FBudgetSpent = false;
   uint32_t FCallsSinceYield = 0;
+  // Records of recursive activations that have returned, by procedure, kept
+  // for the next recursive call of that procedure so that a call reuses their
+  // lists instead of allocating.
+  std::vector<std::vector<std::unique_ptr<TProcedure>>> FSpareActivations;
 
   // The value stack of Evaluate: entries below FTop are in use; the storage
   // is kept between expressions so that evaluating allocates nothing.
@@ -107,14 +111,28 @@ class TExecutor {
     return (FControl.PendingBits() & TRunControl::BitOf(reStop)) && StopEventTaken();
   }
   bool StopEventTaken();
-  // Assignment of a value to a variable (Store, not deep); a scalar of the
-  // variable's own type is copied without a call.
-  static void StoreValue(TVar& var, const TDatum& value) {
-    if (var.Type == value.Type && IsScalarType(value.Type))
+  // Assignment of a value to a variable (Store); a scalar of the variable's
+  // own type is copied without a call.
+  static void StoreValue(TVar& var, const TDatum& value, bool deep = false) {
+    if (var.Type == value.Type && IsScalarType(value.Type) && !var.HasStorage() && var.Size1 == 0)
       var.Bits = value.Bits;
     else
-      var.Store(value, false);
+      var.Store(value, deep);
   }
+  // A deep copy (Assign); a scalar into a datum without elements is copied
+  // without a call.
+  static void CopyValue(TDatum& to, const TDatum& from) {
+    if (IsScalarType(from.Type) && !to.HasStorage() && to.Size1 == 0 && !to.Index1) {
+      to.Type = from.Type;
+      to.Bits = from.Bits;
+    } else {
+      to.Assign(from);
+    }
+  }
+  // Makes the record a copy of the activation (TProcedure::Assign); a record
+  // that was an activation of the same procedure keeps its lists and only
+  // takes the values.
+  static void CopyActivation(TProcedure& to, const TProcedure& from);
 
   // Expressions (Evaluate.cpp).
   // Computes the expression; its value lands in the expression's result.
@@ -130,6 +148,13 @@ class TExecutor {
   }
   // Pushes a copy of a value.
   void PushValue(const TDatum& value);
+  // Pushes element i of a one-index int or real array without a call when
+  // the index is in range; false (nothing pushed) otherwise.
+  bool PushElementQuickly(const TVar& array, const TDatum& index);
+  // Stores a value into an element (SetItem), an int or real into a
+  // one-index array of its kind without a call.
+  static void SetElement(TVar& array, const TDatum& value, const TDatum& index1,
+                         const TDatum* index2);
   // Pushes the value of an array reference item: the whole array or, with
   // its index expressions, one element.
   void PushResolved(const TDatum& item);

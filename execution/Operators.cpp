@@ -1,6 +1,8 @@
 #include "execution/Operators.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "execution/ExecErrors.h"
@@ -162,13 +164,31 @@ void Concatenate(uint8_t operation, TDatum& left, const TDatum& right) {
   };
   if (operation != opPlus || !isText(left) || !isText(right))
     throw EExecuteException(Msg(msgBadStringOperation));
-  const std::string text = left.GetText() + right.GetText();
+  const std::string_view first = TextView(left);
+  const std::string_view second = TextView(right);
+  std::string text;
+  text.reserve(first.size() + second.size());
+  text.append(first).append(second);
   TDatum joined(dkCharArray);
   joined.SetText(text);
   left = std::move(joined);
 }
 
 }  // namespace
+
+std::string_view TextView(const TDatum& value) {
+  if (value.Type == dkChar) return {reinterpret_cast<const char*>(&value.Char), 1};
+  if (value.Type != dkCharArray || !value.HasStorage()) {
+    // Refused with the message GetText gives.
+    value.GetText();
+    return {};
+  }
+  const std::span<const uint8_t> bytes = value.Bytes();
+  const size_t limit = std::min<size_t>(value.Size1, bytes.size());
+  const auto* chars = reinterpret_cast<const char*>(bytes.data());
+  const void* zero = std::memchr(chars, 0, limit);
+  return {chars, zero ? static_cast<size_t>(static_cast<const char*>(zero) - chars) : limit};
+}
 
 double CheckedReal(double value) {
   if (!std::isfinite(value)) throw EFloatOverflow();

@@ -10,6 +10,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <string_view>
 
 #include "translator/Values.h"
 #include "translator/Vocabulary.h"
@@ -91,6 +92,11 @@ void ApplyNot(TDatum& value);
 // a negative base with a fractional exponent EInvalidOp. A result beyond the
 // double range is infinite; the caller decides what that means.
 double Power(double base, double exponent);
+
+// The text of a char or of a char array (up to its first zero) as GetText
+// gives it, viewed in place: valid while the value is unchanged. Raises as
+// GetText does for any other value.
+std::string_view TextView(const TDatum& value);
 
 // The real result of an operation: EFloatOverflow when it is not finite.
 double CheckedReal(double value);

@@ -8,6 +8,7 @@
 #include "execution/Execute.h"
 #include "execution/InputFilter.h"
 #include "execution/NumberText.h"
+#include "execution/Operators.h"
 #include "platform/Cp1251.h"
 #include "translator/Errors.h"
 #include "translator/Messages.h"
@@ -61,7 +62,7 @@ std::string FormatValue(const TDatum& value) {
       return PadToWidth(FixedText(value.Real, value.Fraction >= 1 ? value.Fraction : 2), width);
     case dkCharArray: {
       if (value.Size2 > 0) throw EExecuteException(Msg(emTwoIndexOutput));
-      std::string text = value.GetText();
+      std::string text(TextView(value));
       return width == 0 ? text : WithWidth(value, text);
     }
     default:
