@@ -187,6 +187,31 @@ TEST_F(HandWritten, TheInstructionBudgetEndsAnEndlessLoop) {
   EXPECT_EQ(FHost.Transcript(), std::string(50, 'a') + "\n");
 }
 
+TEST_F(HandWritten, SkippingPassesEveryInstructionByItsOperandsInTheOpcodeTable) {
+  // Each instruction sits between a break and the end of its loop; skipping
+  // must read exactly its operands, or the words after it would be misread.
+  const int32_t expr = IntExpr(1);
+  const int32_t call = Call(dkSysCall, 0, {});
+  for (const TOpcodeInfo& info : Opcodes()) {
+    const TOpcode code = info.Code;
+    if (code == pcEnd || code == pcError || code == pcLoopStart || code == pcRepeatEnd ||
+        code == pcForEnd || code == pcWhileEnd)
+      continue;
+    FCode.ClearPosition();
+    FCode.Emit({pcEntry, pcLoopStart, pcBreak, code});
+    for (const TOperandKind kind : info.Operands) {
+      if (kind == okText)
+        FCode.EmitText("xy");
+      else
+        FCode.Emit({kind == okExpr ? expr : kind == okCall ? call : 0});
+    }
+    FCode.Emit({pcWhileEnd, pcPrintText, 'k', 0, pcReturn});
+    FHost.Console = {""};
+    EXPECT_EQ(Run(), "") << info.Name;
+    EXPECT_EQ(FHost.Transcript(), "k\n") << info.Name;
+  }
+}
+
 TEST_F(HandWritten, APrintSkippedByBreakPrintsNothing) {
   // loop start, break, a print and a nested loop skipped whole, end marker.
   FCode.Emit({pcEntry, pcLoopStart, pcBreak, pcPrintText, 'x', 0, pcLoopStart, pcPrintText, 'y', 0,
