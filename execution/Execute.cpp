@@ -267,19 +267,19 @@ void TExecutor::Run(TPseudoCode& code) {
         }
         case pcJump: {  // addr
           const int32_t target = ReadWord();
-          if (act) FCode->Position = target;
+          if (act) FCode->Position = AddressAt(target);
           break;
         }
         case pcJumpIfFalse: {  // temp, addr: jump when its int value is 0
           const int32_t temp = ReadWord();
           const int32_t target = ReadWord();
-          if (act && IntValueOf(Temp(temp)) == 0) FCode->Position = target;
+          if (act && IntValueOf(Temp(temp)) == 0) FCode->Position = AddressAt(target);
           break;
         }
         case pcJumpIfNotPositive: {  // temp, addr: jump when its int value is 0 or less
           const int32_t temp = ReadWord();
           const int32_t target = ReadWord();
-          if (act && IntValueOf(Temp(temp)) <= 0) FCode->Position = target;
+          if (act && IntValueOf(Temp(temp)) <= 0) FCode->Position = AddressAt(target);
           break;
         }
         case pcLoopStart:  // while skipping, a nested loop opens
@@ -366,6 +366,10 @@ void TExecutor::SetElement(TVar& array, const TDatum& value, const TDatum& index
   array.SetItem(value, index1, index2);
 }
 
+void TExecutor::Malformed(int32_t word) {
+  RuntimeError(Format(Msg(emUnknownOpcode), word));
+}
+
 void TExecutor::SkipText() {
   while (ReadWord() != 0) {
   }
@@ -414,7 +418,7 @@ void TExecutor::CallProcedure(TDatum& call) {
     for (int32_t i = 0; i < arguments.Count(); ++i)
       StoreValue(activation->Variables.Get(i), arguments.Items[i].List->Result, true);
   }
-  FCode->Position = activation->EntryAddress;
+  FCode->Position = AddressAt(activation->EntryAddress);
   FProc = index;
 }
 

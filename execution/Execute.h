@@ -90,13 +90,31 @@ class TExecutor {
   // Operands and the current activation (inline helpers of the loop).
   int32_t ReadWord() { return FCode->ReadWord(); }
   TProcedure& CurrentProc() { return FCode->Procedures[FProc]; }
-  // Variable operands index the lists without a check: the translator wrote
-  // them for the procedure that runs them.
-  TVar& Global(int32_t index) { return FCode->Globals[index]; }
-  TVar& Local(int32_t index) { return CurrentProc().Variables[index]; }
-  TVar& Temp(int32_t index) { return CurrentProc().Temporaries[index]; }
-  TStackDatum& ExprAt(int32_t word) { return FCode->Expr(word); }
-  TDatum& CallAt(int32_t word) { return FCode->Call(word); }
+  // Operands are checked inline, so that code the translator got wrong
+  // stops with a message instead of reading outside the program's lists.
+  static TVar& VarAt(TVarList& list, int32_t index) {
+    return static_cast<uint32_t>(index) < static_cast<uint32_t>(list.Count()) ? list[index]
+                                                                              : list.Get(index);
+  }
+  TVar& Global(int32_t index) { return VarAt(FCode->Globals, index); }
+  TVar& Local(int32_t index) { return VarAt(CurrentProc().Variables, index); }
+  TVar& Temp(int32_t index) { return VarAt(CurrentProc().Temporaries, index); }
+  TStackDatum& ExprAt(int32_t word) {
+    if (static_cast<uint32_t>(word) >= static_cast<uint32_t>(FCode->ExprCount())) Malformed(word);
+    return FCode->Expr(word);
+  }
+  TDatum& CallAt(int32_t word) {
+    if (static_cast<uint32_t>(word) >= static_cast<uint32_t>(FCode->CallCount())) Malformed(word);
+    return FCode->Call(word);
+  }
+  // A jump target: a word index within the code.
+  int32_t AddressAt(int32_t word) {
+    if (static_cast<uint32_t>(word) > static_cast<uint32_t>(FCode->End())) Malformed(word);
+    return word;
+  }
+  // An operand word that refers to nothing of the program stops the run as
+  // an unknown instruction would.
+  [[noreturn]] static void Malformed(int32_t word);
   // Moves past a text operand without reading it.
   void SkipText();
   // A loop's end marker: ends a break or continue scan of this loop (a

@@ -52,7 +52,10 @@ void TPseudoCode::Emit(std::initializer_list<int32_t> words) {
 }
 
 void TPseudoCode::EmitText(std::string_view text) {
-  for (char c : text) EmitWord(static_cast<unsigned char>(c));
+  // A text ends at its first zero character, as every text of the language
+  // does; a zero inside it would end the operand early and the words after
+  // it would be read as instructions.
+  for (char c : text.substr(0, text.find('\0'))) EmitWord(static_cast<unsigned char>(c));
   EmitWord(0);
 }
 

@@ -145,7 +145,8 @@ class TPseudoCode {
   void ClearPosition() { Position = 0; }
   // Appends the words at the position, growing the block when it is full.
   void Emit(std::initializer_list<int32_t> words);
-  // Appends one word per character and a word 0.
+  // Appends one word per character up to the first zero character, and a
+  // word 0.
   void EmitText(std::string_view text);
   // Overwrites a word already written; only while the position is at the end.
   void Patch(int32_t index, int32_t value);
