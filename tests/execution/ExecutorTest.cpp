@@ -79,6 +79,7 @@ TEST_F(HandWritten, EndAndReturnFromTheMainProgramEndTheRun) {
   FCode.Emit({pcEntry, pcPrintText, 'a', 0, pcEnd, pcPrintText, 'b', 0});
   EXPECT_EQ(Run(), "");
   EXPECT_EQ(FHost.Transcript(), "a\n");
+  FCode.Position = FCode.End();
   FCode.Patch(4, pcReturn);
   FHost.Console = {""};
   EXPECT_EQ(Run(), "");
