@@ -121,13 +121,18 @@ class TExecutor {
   // continue steps back by continueBack words), or closes a nested loop.
   void EndOfLoop(int32_t continueBack);
 
-  // Calls and returns (Execute.cpp).
+  // Calls and returns (Execute.cpp). A call makes the procedure's record its
+  // new activation (a copy of it when the procedure is already running),
+  // passes the arguments and jumps to the entry; a return goes back to the
+  // caller, puts a replaced activation back with the result, and raises
+  // EStopProgram when the main program returns.
   void CallProcedure(TDatum& call);
   void ReturnFromProcedure();
   // The Stop test before an instruction: consumes a Stop signal.
   bool StopSignalled() {
     return (FControl.PendingBits() & TRunControl::BitOf(reStop)) && StopEventTaken();
   }
+  // Takes a Stop signal that the pending bit announced, if it is there.
   bool StopEventTaken();
   // Assignment of a value to a variable (Store); a scalar of the variable's
   // own type is copied without a call.
@@ -166,8 +171,8 @@ class TExecutor {
   }
   // Pushes a copy of a value.
   void PushValue(const TDatum& value);
-  // Pushes element i of a one-index int or real array without a call when
-  // the index is in range; false (nothing pushed) otherwise.
+  // Pushes an element of a one-index int or real array without a call when
+  // the index is an int in range; false (nothing pushed) otherwise.
   bool PushElementQuickly(const TVar& array, const TDatum& index);
   // Stores a value into an element (SetItem), an int or real into a
   // one-index array of its kind without a call.
@@ -183,7 +188,8 @@ class TExecutor {
   // built-in, the console, a canvas command or the performer (Evaluate.cpp).
   void CallSystem(TDatum& call);
 
-  // Input and output (ProgramIO.cpp).
+  // Input and output (ProgramIO.cpp): text appended to the console's last
+  // line, and the end of an output line (a new last line).
   void PrintText(const std::string& text);
   void EndOutputLine();
   // Reads into the variable, or into its element when index1 is given (the
@@ -201,8 +207,12 @@ class TExecutor {
       return TLineAnswer::Go;
     return CheckLine();
   }
+  // The rest of the line check: the Run to cursor target, the pause with its
+  // mark and the commands that end it.
   TLineAnswer CheckLine();
+  // Gives the line about to be executed the current-line style (main thread).
   void MarkLine();
+  // The variables window and the value hint of a pause.
   void ShowVariables();
   void ShowValueHint();
 
