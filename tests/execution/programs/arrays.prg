@@ -1,3 +1,5 @@
+// Elements of global and local arrays with one and two indexes; whole
+// arrays of numbers print nothing.
 int a[5], m[3][4];
 float r[2];
 logical f[3];
@@ -22,4 +24,11 @@ main {
   s = "xy";
   print s[0], s[1], s[2] == 0, "|";
   println m, r, f, "|";
+  grid(2);
+}
+grid(int n) {
+  int g[2][3], i;
+  for (i = 0; i < 3; i = i + 1) g[n - 1][i] = i + n;
+  g[0][0] = g[1][2] * 10;
+  println g[0][0], " ", g[1][1], " ", g[0][2];
 }

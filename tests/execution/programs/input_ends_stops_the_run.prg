@@ -1,3 +1,4 @@
+// A read that gets no line because the input ended stops the run.
 main {
   int n;
   print "a";

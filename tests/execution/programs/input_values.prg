@@ -1,3 +1,5 @@
+// Every kind of read: numbers, characters (empty lines are read again),
+// whole strings, logical values, elements of global and local arrays.
 int n, a[3], m[2][2];
 float x;
 char c, s[5], w[4];
@@ -21,7 +23,7 @@ main {
   local(7);
 }
 local(int k) {
-  int v[2];
-  input k, v[k - 7];
-  println k, v[1];
+  int v[2], w[2][3];
+  input k, v[k - 7], w[1][k - 6];
+  println k, v[1], w[1][2];
 }

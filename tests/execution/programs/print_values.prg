@@ -1,3 +1,5 @@
+// Values printed without and with widths (a "-" pads on the right) and
+// decimals.
 int i = 5;
 float r = 3.14159;
 logical t = true;
