@@ -56,6 +56,7 @@ bool TExecutor::StopEventTaken() {
 void TExecutor::Run(TPseudoCode& code) {
   FCode = &code;
   FProc = 0;
+  FCurrent = &code.Procedures.Get(0);
   FSkipMode = 0;
   FSkipDepth = 0;
   FLastLine = -1;
@@ -420,6 +421,7 @@ void TExecutor::CallProcedure(TDatum& call) {
   }
   FCode->Position = AddressAt(activation->EntryAddress);
   FProc = index;
+  FCurrent = activation;
 }
 
 void TExecutor::ReturnFromProcedure() {
@@ -429,8 +431,10 @@ void TExecutor::ReturnFromProcedure() {
   FProc = activation.CallerIndex;
   FCode->Position = activation.ReturnAddress;
   if (FProc < 0) throw EStopProgram();
-  if (!activation.SavedActivation) return;
-  std::unique_ptr<TProcedure> previous = std::move(activation.SavedActivation);
-  CopyValue(previous->Result, activation.Result);
-  FSpareActivations[index].push_back(FCode->Procedures.Put(index, std::move(previous)));
+  if (activation.SavedActivation) {
+    std::unique_ptr<TProcedure> previous = std::move(activation.SavedActivation);
+    CopyValue(previous->Result, activation.Result);
+    FSpareActivations[index].push_back(FCode->Procedures.Put(index, std::move(previous)));
+  }
+  FCurrent = &FCode->Procedures[FProc];
 }

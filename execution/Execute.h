@@ -62,8 +62,9 @@ class TExecutor {
   std::unique_ptr<TGenericRobot> FPerformer;
 
   TPseudoCode* FCode = nullptr;
-  int32_t FProc = 0;  // the procedure being executed; 0 is the main program
-  int32_t FLine = 0;  // line of the last line marker
+  int32_t FProc = 0;               // the procedure being executed; 0 is the main program
+  TProcedure* FCurrent = nullptr;  // its current activation, the list's entry FProc
+  int32_t FLine = 0;               // line of the last line marker
   int32_t FMarkedLine = -1;
   int32_t FSavedStyle = 0;
 
@@ -89,7 +90,7 @@ class TExecutor {
 
   // Operands and the current activation (inline helpers of the loop).
   int32_t ReadWord() { return FCode->ReadWord(); }
-  TProcedure& CurrentProc() { return FCode->Procedures[FProc]; }
+  TProcedure& CurrentProc() { return *FCurrent; }
   // Operands are checked inline, so that code the translator got wrong
   // stops with a message instead of reading outside the program's lists.
   static TVar& VarAt(TVarList& list, int32_t index) {
