@@ -7,6 +7,8 @@
 //   ... translate into a fresh TPseudoCode; on a translation error:
 //       control.RunCount--, done ...
 //   TEvent finished = StartRun(std::move(code), host, control, reRun, setup);
+//   ... on EAbort (the run lock is held elsewhere; the host has said so):
+//       control.RunCount--, done ...
 //
 // StartRun creates the thread (taking the run lock), hands it the code, clears
 // StopRequested and RunFailed, starts it and signals the first event (Run,
@@ -20,7 +22,7 @@
 // no error was shown shows the end-of-run report; then it releases the lock
 // and decrements RunCount. Everything it shows goes through the run host on
 // the main thread, so the main thread must serve TThread::Synchronize (a Qt
-// event loop, or TMainThreadQueue::RunUntil(thread->Finished())).
+// event loop, or TMainThreadQueue::RunUntil(finished)).
 #pragma once
 
 #include <cstdint>
