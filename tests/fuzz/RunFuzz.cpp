@@ -132,6 +132,14 @@ void RunProgram(TPseudoCode& code) {
 
 }  // namespace
 
+#ifdef ROBOT_GRAPHIC_PERFORMERS
+// Fontconfig keeps what it loads for a font until the process ends; the leak
+// check is not to count that.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+#endif
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 #ifdef ROBOT_GRAPHIC_PERFORMERS
   // Text on the drawing surface needs a GUI application.
