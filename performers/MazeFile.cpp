@@ -15,8 +15,8 @@ enum : TStrId {
 };
 
 const TStringTableSegment kMazeFileStrings{
-    {idCannotOpen, "Не удается открыть файл ''%s''."},
-    {idCannotWrite, "Не удается записать файл ''%s''."},
+    {idCannotOpen, "Не удается открыть файл '%s'."},
+    {idCannotWrite, "Не удается записать файл '%s'."},
 };
 
 // The message for a file, with its name in the program's alphabet.

@@ -84,7 +84,7 @@ TEST_F(MazeFileTest, UnreadableFileIsReportedWithItsName) {
     ReadMazeFile(missing);
     FAIL() << "no error";
   } catch (const EMazeFileError& e) {
-    EXPECT_EQ(cp1251::ToUtf8(e.what()), "Не удается открыть файл ''" + missing.string() + "''.");
+    EXPECT_EQ(cp1251::ToUtf8(e.what()), "Не удается открыть файл '" + missing.string() + "'.");
   }
   EXPECT_THROW(ReadMazeFile(Dir), EMazeFileError);
 }
@@ -95,7 +95,7 @@ TEST_F(MazeFileTest, UnwritableFileIsReportedWithItsName) {
     WriteMazeFile(path, {"w"});
     FAIL() << "no error";
   } catch (const EMazeFileError& e) {
-    EXPECT_EQ(cp1251::ToUtf8(e.what()), "Не удается записать файл ''" + path.string() + "''.");
+    EXPECT_EQ(cp1251::ToUtf8(e.what()), "Не удается записать файл '" + path.string() + "'.");
   }
   EXPECT_THROW(WriteMazeFile(Dir, {"w"}), EMazeFileError);
 }
