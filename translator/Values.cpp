@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/ConvertError.h"
 #include "platform/Format.h"
@@ -9,6 +10,14 @@
 #include "translator/Messages.h"
 
 namespace {
+
+// The characters of a text before its first zero (all of them when it has none).
+int32_t TextLength(std::span<const uint8_t> bytes) {
+  if (bytes.empty()) return 0;
+  const void* zero = std::memchr(bytes.data(), 0, bytes.size());
+  return static_cast<int32_t>(zero ? static_cast<const uint8_t*>(zero) - bytes.data()
+                                   : static_cast<std::ptrdiff_t>(bytes.size()));
+}
 
 [[noreturn]] void RunError(const std::string& message) {
   throw EExecuteException(message);
@@ -86,11 +95,11 @@ void TDatum::CopyArray(const TDatum& source) {
   if (this == &source) return;
   if (Type == dkCharArray) {
     const std::span<const uint8_t> from = source.Bytes();
-    const auto length = static_cast<int32_t>(std::find(from.begin(), from.end(), 0) - from.begin());
+    const int32_t length = TextLength(from);
     if (length > Size1) RunError(Msg(msgOutOfArrayBounds));
     const std::span<uint8_t> to = MutableBytes();
-    std::fill(to.begin(), to.end(), 0);
-    std::copy_n(from.begin(), length, to.begin());
+    if (length > 0) std::memmove(to.data(), from.data(), length);
+    std::memset(to.data() + length, 0, to.size() - length);
     return;
   }
   if (Size1 != source.Size1 || Size2 != source.Size2) RunError(Msg(msgArraySizeMismatch));
@@ -189,24 +198,24 @@ std::string TDatum::GetText() const {
   if (Type != dkCharArray) RunError(Msg(msgBadStringOperation));
   if (!HasStorage()) RunError(Msg(msgArrayNotFound));
   const std::span<const uint8_t> bytes = Bytes().first(std::min<size_t>(Size1, Bytes().size()));
-  const auto end = std::find(bytes.begin(), bytes.end(), 0);
-  return std::string(bytes.begin(), end);
+  return std::string(reinterpret_cast<const char*>(bytes.data()), TextLength(bytes));
 }
 
 void TDatum::SetText(std::string_view text) {
   if (Type != dkCharArray) RunError(Msg(msgBadStringOperation));
-  if (HasStorage()) {
-    const std::span<uint8_t> bytes = MutableBytes();
-    std::fill(bytes.begin(), bytes.end(), 0);
-  } else {
+  if (!HasStorage()) {
     const auto length = static_cast<int64_t>(text.size()) + 1;
     CheckArraySize(length);
     Size1 = static_cast<int32_t>(length);
     Size2 = 0;
     AllocateElements(Size1);
   }
-  if (static_cast<int64_t>(text.size()) > Size1) RunError(Msg(msgStringTooLong));
-  std::copy(text.begin(), text.end(), MutableBytes().begin());
+  // The old text goes in any case, also when the new one does not fit.
+  const std::span<uint8_t> bytes = MutableBytes();
+  const size_t kept = static_cast<int64_t>(text.size()) > Size1 ? 0 : text.size();
+  if (kept > 0) std::memcpy(bytes.data(), text.data(), kept);
+  std::memset(bytes.data() + kept, 0, bytes.size() - kept);
+  if (kept < text.size()) RunError(Msg(msgStringTooLong));
 }
 
 void TDatum::ConvertTo(uint8_t type) {
