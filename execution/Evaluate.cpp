@@ -129,15 +129,33 @@ void TExecutor::Evaluate(TStackDatum& expr) {
   Pop();
 }
 
-void TExecutor::CallSystem(TDatum& call) {
+void TExecutor::PrepareExpressions() {
+  FExprs.clear();
+  FExprs.resize(FCode->ExprCount());
+  for (int32_t i = 0; i < FCode->ExprCount(); ++i) FExprs[i].Expr = &FCode->Expr(i);
+  FArguments.clear();
+  FArguments.resize(FCode->CallCount());
+  for (int32_t i = 0; i < FCode->CallCount(); ++i) {
+    TDatum& call = FCode->Call(i);
+    if (!call.List) continue;
+    for (TDatum& argument : call.List->Items) FArguments[i].emplace_back().Expr = argument.List.get();
+  }
+}
+
+void TExecutor::Compile(TCompiledExpr& expr) {
+  expr.State = expr.Fast.Compile(*expr.Expr, FCode->Globals.Count()) ? TCompiledExpr::csFast
+                                                                     : TCompiledExpr::csGeneric;
+}
+
+void TExecutor::CallSystem(TDatum& call, std::vector<TCompiledExpr>& arguments) {
   TProcedure& procedure = FCode->SystemProcedures.Get(call.Int);
   if (call.List) {
-    TStackDatum& arguments = *call.List;
-    if (arguments.Count() != procedure.ArgCount) RuntimeError(Msg(emArgumentCount));
-    for (int32_t i = 0; i < arguments.Count(); ++i) {
-      TStackDatum& argument = *arguments.Items[i].List;
-      Evaluate(argument);
-      TVar& slot = procedure.Variables.Get(i);
+    if (call.List->Count() != procedure.ArgCount) RuntimeError(Msg(emArgumentCount));
+    for (size_t i = 0; i < arguments.size(); ++i) {
+      TCompiledExpr& compiled = arguments[i];
+      Evaluate(compiled);
+      const TStackDatum& argument = *compiled.Expr;
+      TVar& slot = procedure.Variables.Get(static_cast<int32_t>(i));
       if (procedure.Code == bfAbs && i == 0) {
         const uint8_t kind = argument.Result.Type == dkReal ? dkReal : dkInt;
         slot.Type = kind;

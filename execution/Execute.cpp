@@ -65,6 +65,7 @@ void TExecutor::Run(TPseudoCode& code) {
   FEvents = FControl.Events();
   FTop = 0;
   FBudgetSpent = false;
+  PrepareExpressions();
   FSpareActivations.clear();
   FSpareActivations.resize(code.Procedures.Count());
   uint64_t executed = 0;
@@ -83,70 +84,70 @@ void TExecutor::Run(TPseudoCode& code) {
           return;
         case pcSetGlobal: {  // global, expr: global := value
           const int32_t var = ReadWord();
-          TStackDatum& value = ExprAt(ReadWord());
+          TCompiledExpr& value = ExprAt(ReadWord());
           if (!act) break;
           Evaluate(value);
-          StoreValue(Global(var), value.Result);
+          StoreValue(Global(var), value.Expr->Result);
           break;
         }
         case pcSetGlobalItem: {  // global, expr index, expr value: element := value
           const int32_t var = ReadWord();
-          TStackDatum& index = ExprAt(ReadWord());
-          TStackDatum& value = ExprAt(ReadWord());
+          TCompiledExpr& index = ExprAt(ReadWord());
+          TCompiledExpr& value = ExprAt(ReadWord());
           if (!act) break;
           Evaluate(index);
           Evaluate(value);
-          SetElement(Global(var), value.Result, index.Result, nullptr);
+          SetElement(Global(var), value.Expr->Result, index.Expr->Result, nullptr);
           break;
         }
         case pcSetGlobalItem2: {  // global, expr i, expr j, expr value
           const int32_t var = ReadWord();
-          TStackDatum& index1 = ExprAt(ReadWord());
-          TStackDatum& index2 = ExprAt(ReadWord());
-          TStackDatum& value = ExprAt(ReadWord());
+          TCompiledExpr& index1 = ExprAt(ReadWord());
+          TCompiledExpr& index2 = ExprAt(ReadWord());
+          TCompiledExpr& value = ExprAt(ReadWord());
           if (!act) break;
           Evaluate(index1);
           Evaluate(index2);
           Evaluate(value);
-          SetElement(Global(var), value.Result, index1.Result, &index2.Result);
+          SetElement(Global(var), value.Expr->Result, index1.Expr->Result, &index2.Expr->Result);
           break;
         }
         case pcSetLocal: {  // local, expr
           const int32_t var = ReadWord();
-          TStackDatum& value = ExprAt(ReadWord());
+          TCompiledExpr& value = ExprAt(ReadWord());
           if (!act) break;
           Evaluate(value);
-          StoreValue(Local(var), value.Result);
+          StoreValue(Local(var), value.Expr->Result);
           break;
         }
         case pcSetLocalItem: {  // local, expr index, expr value
           const int32_t var = ReadWord();
-          TStackDatum& index = ExprAt(ReadWord());
-          TStackDatum& value = ExprAt(ReadWord());
+          TCompiledExpr& index = ExprAt(ReadWord());
+          TCompiledExpr& value = ExprAt(ReadWord());
           if (!act) break;
           Evaluate(index);
           Evaluate(value);
-          SetElement(Local(var), value.Result, index.Result, nullptr);
+          SetElement(Local(var), value.Expr->Result, index.Expr->Result, nullptr);
           break;
         }
         case pcSetLocalItem2: {  // local, expr i, expr j, expr value
           const int32_t var = ReadWord();
-          TStackDatum& index1 = ExprAt(ReadWord());
-          TStackDatum& index2 = ExprAt(ReadWord());
-          TStackDatum& value = ExprAt(ReadWord());
+          TCompiledExpr& index1 = ExprAt(ReadWord());
+          TCompiledExpr& index2 = ExprAt(ReadWord());
+          TCompiledExpr& value = ExprAt(ReadWord());
           if (!act) break;
           Evaluate(index1);
           Evaluate(index2);
           Evaluate(value);
-          SetElement(Local(var), value.Result, index1.Result, &index2.Result);
+          SetElement(Local(var), value.Expr->Result, index1.Expr->Result, &index2.Expr->Result);
           break;
         }
         case pcSetTemp: {  // temp, expr: temporary := value
           const int32_t temp = ReadWord();
-          TStackDatum& value = ExprAt(ReadWord());
+          TCompiledExpr& value = ExprAt(ReadWord());
           if (!act) break;
           Evaluate(value);
-          StoreValue(Temp(temp), value.Result);
+          StoreValue(Temp(temp), value.Expr->Result);
           break;
         }
         case pcTakeResult: {  // temp, proc: temporary := the procedure's result (deep)
@@ -162,27 +163,29 @@ void TExecutor::Run(TPseudoCode& code) {
           break;
         }
         case pcCall: {  // call: a user procedure
-          TDatum& call = CallAt(ReadWord());
+          const int32_t word = ReadWord();
+          TDatum& call = CallAt(word);
           if (!act) break;
           if (++FCallsSinceYield == kCallsPerYield) {
             FCallsSinceYield = 0;
             std::this_thread::yield();
           }
-          CallProcedure(call);
+          CallProcedure(call, FArguments[word]);
           break;
         }
         case pcCallSys: {  // call: a system procedure
-          TDatum& call = CallAt(ReadWord());
-          if (act) CallSystem(call);
+          const int32_t word = ReadWord();
+          TDatum& call = CallAt(word);
+          if (act) CallSystem(call, FArguments[word]);
           break;
         }
         case pcEntry:  // the first instruction of a procedure
           break;
         case pcSetResult: {  // expr: the procedure's result := value, type included
-          TStackDatum& value = ExprAt(ReadWord());
+          TCompiledExpr& value = ExprAt(ReadWord());
           if (!act) break;
           Evaluate(value);
-          CopyValue(CurrentProc().Result, value.Result);
+          CopyValue(CurrentProc().Result, value.Expr->Result);
           break;
         }
         case pcReturn: {  // return; a Step leaving the procedure pauses in the caller
@@ -203,10 +206,10 @@ void TExecutor::Run(TPseudoCode& code) {
           break;
         }
         case pcPrintValue: {  // expr: print with the width and decimals of its result
-          TStackDatum& value = ExprAt(ReadWord());
+          TCompiledExpr& value = ExprAt(ReadWord());
           if (!act) break;
           Evaluate(value);
-          const std::string text = FormatValue(value.Result);
+          const std::string text = FormatValue(value.Expr->Result);
           if (!text.empty()) PrintText(text);
           break;
         }
@@ -220,20 +223,20 @@ void TExecutor::Run(TPseudoCode& code) {
         }
         case pcInputGlobalItem: {  // global, expr index
           const int32_t var = ReadWord();
-          TStackDatum& index = ExprAt(ReadWord());
+          TCompiledExpr& index = ExprAt(ReadWord());
           if (!act) break;
           Evaluate(index);
-          Input(Global(var), &index, nullptr);
+          Input(Global(var), index.Expr, nullptr);
           break;
         }
         case pcInputGlobalItem2: {  // global, expr i, expr j
           const int32_t var = ReadWord();
-          TStackDatum& index1 = ExprAt(ReadWord());
-          TStackDatum& index2 = ExprAt(ReadWord());
+          TCompiledExpr& index1 = ExprAt(ReadWord());
+          TCompiledExpr& index2 = ExprAt(ReadWord());
           if (!act) break;
           Evaluate(index1);
           Evaluate(index2);
-          Input(Global(var), &index1, &index2);
+          Input(Global(var), index1.Expr, index2.Expr);
           break;
         }
         case pcInputLocal: {  // local
@@ -243,20 +246,20 @@ void TExecutor::Run(TPseudoCode& code) {
         }
         case pcInputLocalItem: {  // local, expr index
           const int32_t var = ReadWord();
-          TStackDatum& index = ExprAt(ReadWord());
+          TCompiledExpr& index = ExprAt(ReadWord());
           if (!act) break;
           Evaluate(index);
-          Input(Local(var), &index, nullptr);
+          Input(Local(var), index.Expr, nullptr);
           break;
         }
         case pcInputLocalItem2: {  // local, expr i, expr j
           const int32_t var = ReadWord();
-          TStackDatum& index1 = ExprAt(ReadWord());
-          TStackDatum& index2 = ExprAt(ReadWord());
+          TCompiledExpr& index1 = ExprAt(ReadWord());
+          TCompiledExpr& index2 = ExprAt(ReadWord());
           if (!act) break;
           Evaluate(index1);
           Evaluate(index2);
-          Input(Local(var), &index1, &index2);
+          Input(Local(var), index1.Expr, index2.Expr);
           break;
         }
         case pcDecTemp: {  // temp: its int value - 1
@@ -386,7 +389,7 @@ void TExecutor::EndOfLoop(int32_t continueBack) {
   FSkipMode = 0;
 }
 
-void TExecutor::CallProcedure(TDatum& call) {
+void TExecutor::CallProcedure(TDatum& call, std::vector<TCompiledExpr>& arguments) {
   const int32_t index = call.Int;
   TProcList& procedures = FCode->Procedures;
   TProcedure* activation = &procedures.Get(index);
@@ -413,11 +416,10 @@ void TExecutor::CallProcedure(TDatum& call) {
     // Every argument is evaluated before the first is stored, so that each
     // sees the caller's values even where it names the procedure's own
     // variables (a recursive call).
-    TStackDatum& arguments = *call.List;
-    if (arguments.Count() != activation->ArgCount) RuntimeError(Msg(emArgumentCount));
-    for (TDatum& argument : arguments.Items) Evaluate(*argument.List);
-    for (int32_t i = 0; i < arguments.Count(); ++i)
-      StoreValue(activation->Variables.Get(i), arguments.Items[i].List->Result, true);
+    if (call.List->Count() != activation->ArgCount) RuntimeError(Msg(emArgumentCount));
+    for (TCompiledExpr& argument : arguments) Evaluate(argument);
+    for (size_t i = 0; i < arguments.size(); ++i)
+      StoreValue(activation->Variables.Get(i), arguments[i].Expr->Result, true);
   }
   FCode->Position = AddressAt(activation->EntryAddress);
   FProc = index;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "execution/FastExpr.h"
 #include "execution/RunControl.h"
 #include "execution/RunHost.h"
 #include "performers/PerformerFactory.h"
@@ -87,6 +88,11 @@ class TExecutor {
   // is kept between expressions so that evaluating allocates nothing.
   std::vector<TDatum> FStack;
   size_t FTop = 0;
+  // The expression objects of the code with their compiled forms, by operand
+  // word, and those of the argument expressions of every call, by call word;
+  // made at the start of Run, each compiled at its first evaluation.
+  std::vector<TCompiledExpr> FExprs;
+  std::vector<std::vector<TCompiledExpr>> FArguments;
 
   // Operands and the current activation (inline helpers of the loop).
   int32_t ReadWord() { return FCode->ReadWord(); }
@@ -100,9 +106,9 @@ class TExecutor {
   TVar& Global(int32_t index) { return VarAt(FCode->Globals, index); }
   TVar& Local(int32_t index) { return VarAt(CurrentProc().Variables, index); }
   TVar& Temp(int32_t index) { return VarAt(CurrentProc().Temporaries, index); }
-  TStackDatum& ExprAt(int32_t word) {
-    if (static_cast<uint32_t>(word) >= static_cast<uint32_t>(FCode->ExprCount())) Malformed(word);
-    return FCode->Expr(word);
+  TCompiledExpr& ExprAt(int32_t word) {
+    if (static_cast<uint32_t>(word) >= FExprs.size()) Malformed(word);
+    return FExprs[word];
   }
   TDatum& CallAt(int32_t word) {
     if (static_cast<uint32_t>(word) >= static_cast<uint32_t>(FCode->CallCount())) Malformed(word);
@@ -127,7 +133,7 @@ class TExecutor {
   // passes the arguments and jumps to the entry; a return goes back to the
   // caller, puts a replaced activation back with the result, and raises
   // EStopProgram when the main program returns.
-  void CallProcedure(TDatum& call);
+  void CallProcedure(TDatum& call, std::vector<TCompiledExpr>& arguments);
   void ReturnFromProcedure();
   // The Stop test before an instruction: consumes a Stop signal.
   bool StopSignalled() {
@@ -161,6 +167,31 @@ class TExecutor {
   // Expressions (Evaluate.cpp).
   // Computes the expression; its value lands in the expression's result.
   void Evaluate(TStackDatum& expr);
+  // The same through the compiled form when the expression has one and the
+  // values met allow it; the generic way otherwise.
+  void Evaluate(TCompiledExpr& expr) {
+    if (expr.State == TCompiledExpr::csUnknown) Compile(expr);
+    TScalar value;
+    if (expr.State == TCompiledExpr::csFast && expr.Fast.Evaluate(FCode->Globals, *FCurrent, value))
+      SetResult(expr.Expr->Result, value);
+    else
+      Evaluate(*expr.Expr);
+  }
+  // Compiles the expression at its first evaluation.
+  void Compile(TCompiledExpr& expr);
+  // Makes the tables of compiled expressions of the code, none compiled yet.
+  void PrepareExpressions();
+  // The value of a compiled expression into its result, as CopyValue copies it.
+  static void SetResult(TDatum& result, const TScalar& value) {
+    if (!result.HasStorage() && result.Size1 == 0 && !result.Index1) {
+      result.Type = value.Type;
+      result.Bits = value.Bits;
+    } else {
+      TDatum scalar(value.Type);
+      scalar.Bits = value.Bits;
+      result.Assign(scalar);
+    }
+  }
   // A new top entry of the value stack, and removing the top.
   TDatum& Push();
   // Pops the top value, letting go of any elements it shares. Entries above
@@ -187,7 +218,7 @@ class TExecutor {
 
   // A system procedure: the arguments into its argument variables, then a
   // built-in, the console, a canvas command or the performer (Evaluate.cpp).
-  void CallSystem(TDatum& call);
+  void CallSystem(TDatum& call, std::vector<TCompiledExpr>& arguments);
 
   // Input and output (ProgramIO.cpp): text appended to the console's last
   // line, and the end of an output line (a new last line).

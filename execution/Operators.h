@@ -22,8 +22,10 @@
 void ApplyOperator(uint8_t operation, TDatum& left, TDatum& right);
 
 // Sets an int or logical value by writing the whole value slot, so that the
-// next copy of the slot reads what was just written in one piece.
-inline void SetIntSlot(TDatum& datum, int32_t value) {
+// next copy of the slot reads what was just written in one piece. TValue is a
+// TDatum or a TScalar of a compiled expression.
+template <typename TValue>
+inline void SetIntSlot(TValue& datum, int32_t value) {
   static_assert(std::endian::native == std::endian::little);
   datum.Bits = static_cast<uint32_t>(value);
 }
@@ -31,7 +33,8 @@ inline void SetIntSlot(TDatum& datum, int32_t value) {
 // The common operators on two ints without a call: "+", "-", "*", "/" and
 // "%" without overflow or a zero divisor, and the comparisons. The result replaces left; false
 // (left unchanged) for any other operator and on overflow, which ApplyOperator then handles.
-inline bool QuickIntOperation(uint8_t operation, TDatum& left, int32_t right) {
+template <typename TValue>
+[[gnu::always_inline]] inline bool QuickIntOperation(uint8_t operation, TValue& left, int32_t right) {
   const int32_t a = left.Int;
   int32_t result;
   bool flag;
