@@ -85,9 +85,7 @@ void TExecutor::Run(TPseudoCode& code) {
         case pcSetGlobal: {  // global, expr: global := value
           const int32_t var = ReadWord();
           TCompiledExpr& value = ExprAt(ReadWord());
-          if (!act) break;
-          Evaluate(value);
-          StoreValue(Global(var), value.Expr->Result);
+          if (act) AssignTo(FCode->Globals, var, value);
           break;
         }
         case pcSetGlobalItem: {  // global, expr index, expr value: element := value
@@ -115,9 +113,7 @@ void TExecutor::Run(TPseudoCode& code) {
         case pcSetLocal: {  // local, expr
           const int32_t var = ReadWord();
           TCompiledExpr& value = ExprAt(ReadWord());
-          if (!act) break;
-          Evaluate(value);
-          StoreValue(Local(var), value.Expr->Result);
+          if (act) AssignTo(CurrentProc().Variables, var, value);
           break;
         }
         case pcSetLocalItem: {  // local, expr index, expr value
@@ -145,9 +141,7 @@ void TExecutor::Run(TPseudoCode& code) {
         case pcSetTemp: {  // temp, expr: temporary := value
           const int32_t temp = ReadWord();
           TCompiledExpr& value = ExprAt(ReadWord());
-          if (!act) break;
-          Evaluate(value);
-          StoreValue(Temp(temp), value.Expr->Result);
+          if (act) AssignTo(CurrentProc().Temporaries, temp, value);
           break;
         }
         case pcTakeResult: {  // temp, proc: temporary := the procedure's result (deep)

@@ -177,6 +177,28 @@ class TExecutor {
     else
       Evaluate(*expr.Expr);
   }
+  // The variable at the index of the list := value (Store, not deep), for
+  // pcSetGlobal, pcSetLocal and pcSetTemp. A scalar that the compiled form
+  // computes goes straight into a scalar variable of its type (the
+  // expression's result, which nothing reads after the store, is left as it
+  // was).
+  void AssignTo(TVarList& list, int32_t index, TCompiledExpr& expr) {
+    if (expr.State == TCompiledExpr::csFast) {
+      TScalar value;
+      if (expr.Fast.Evaluate(FCode->Globals, *FCurrent, value)) {
+        TVar& var = VarAt(list, index);
+        if (var.Type == value.Type && !var.HasStorage() && var.Size1 == 0) {
+          var.Bits = value.Bits;
+          return;
+        }
+        SetResult(expr.Expr->Result, value);
+        var.Store(expr.Expr->Result, false);
+        return;
+      }
+    }
+    Evaluate(expr);
+    StoreValue(VarAt(list, index), expr.Expr->Result);
+  }
   // Compiles the expression at its first evaluation.
   void Compile(TCompiledExpr& expr);
   // Makes the tables of compiled expressions of the code, none compiled yet.
