@@ -10,6 +10,7 @@
 #include "execution/ExecMessages.h"
 #include "execution/NumberText.h"
 #include "execution/Operators.h"
+#include "performers/ColourTest.h"
 #include "platform/ConvertError.h"
 #include "platform/Format.h"
 #include "platform/IntOverflow.h"
@@ -168,16 +169,6 @@ void StringFunction(TProcedure& function) {
 }
 
 }  // namespace
-
-int32_t TestedColor(int32_t red, int32_t green, int32_t blue) {
-  const auto test = [](int32_t value, TExecMsg message) {
-    if (value < 0 || value > 255) throw EExecuteException(Format(Msg(message), value));
-  };
-  test(red, emBadRed);
-  test(green, emBadGreen);
-  test(blue, emBadBlue);
-  return red + 256 * green + 65536 * blue;
-}
 
 void CallBuiltIn(TProcedure& function) {
   TDatum& result = function.Result;

@@ -53,8 +53,3 @@ constexpr bool IsBuiltIn(int32_t code) {
 // IsBuiltIn accepts.
 void CallBuiltIn(TProcedure& function);
 
-// The colour test of RGB and of the drawing commands that build a colour from
-// three numbers: red, green and blue are tested in this order, and the first
-// outside 0..255 raises EExecuteException with its message. Gives the colour
-// r + 256 g + 65536 b.
-int32_t TestedColor(int32_t red, int32_t green, int32_t blue);

@@ -17,9 +17,6 @@ const TStringTableSegment kExecutionStrings{
     {emLogNotPositive, "Log for non-positive value"},
     {emLog10NotPositive, "Log10 for non-positive value"},
     {emCannotRound, "Невозможно округлить число %g."},
-    {emBadRed, "неверно задан красный цвет %d в формате RGB"},
-    {emBadGreen, "неверно задан зеленый цвет %d в формате RGB"},
-    {emBadBlue, "неверно задан синий цвет %d в формате RGB"},
 
     {emFractionOnlyForReals, "формат дробной части можно указывать только для вещественных чисел"},
     {emTwoIndexOutput, "вывод двухмерных массивов не поддерживается"},

@@ -24,9 +24,6 @@ enum TExecMsg : TStrId {
   emLogNotPositive = 2015,
   emLog10NotPositive = 2016,
   emCannotRound = 2017,
-  emBadRed = 2018,
-  emBadGreen = 2019,
-  emBadBlue = 2020,
 
   // Program input and output.
   emFractionOnlyForReals = 2030,

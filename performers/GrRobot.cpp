@@ -6,6 +6,7 @@
 #include <numbers>
 #include <utility>
 
+#include "performers/ColourTest.h"
 #include "platform/Format.h"
 #include "platform/StrTable.h"
 #include "translator/Errors.h"
@@ -16,18 +17,12 @@ enum : TStrId {
   idCannotGoFurther = 3100,
   idAlreadyShown = 3101,
   idAlreadyHidden = 3102,
-  idBadRed = 3103,
-  idBadGreen = 3104,
-  idBadBlue = 3105,
 };
 
 const TStringTableSegment kGrRobotStrings{
     {idCannotGoFurther, "Не могу идти дальше"},
     {idAlreadyShown, "Уже показана"},
     {idAlreadyHidden, "Исполнитель уже скрыт."},
-    {idBadRed, "неверно задан красный цвет %d в формате RGB"},
-    {idBadGreen, "неверно задан зеленый цвет %d в формате RGB"},
-    {idBadBlue, "неверно задан синий цвет %d в формате RGB"},
 };
 
 // The sixteen numbered colours.
@@ -79,16 +74,6 @@ bool IsCanvasCommand(int32_t code) {
 TColor NumberedColor(int32_t number) {
   const std::int64_t magnitude = std::abs(std::int64_t{number});
   return kNumberedColors[magnitude % 16];
-}
-
-TColor TestedRgbColor(int32_t red, int32_t green, int32_t blue) {
-  const auto test = [](int32_t value, TStrId message) {
-    if (value < 0 || value > 255) throw EExecuteException(Format(LoadResString(message), value));
-  };
-  test(red, idBadRed);
-  test(green, idBadGreen);
-  test(blue, idBadBlue);
-  return RgbColor(red, green, blue);
 }
 
 double Nearest(double v) {
@@ -470,13 +455,13 @@ bool TGraphRobot::ExecuteShared(const TProcedure& command) {
       FillAt(NumberedColor(i(0)));
       return true;
     case gcFillRgb:
-      FillAt(TestedRgbColor(i(0), i(1), i(2)));
+      FillAt(TestedColor(i(0), i(1), i(2)));
       return true;
     case gcColor:
       FPenColor = NumberedColor(i(0));
       return true;
     case gcColorRgb:
-      FPenColor = TestedRgbColor(i(0), i(1), i(2));
+      FPenColor = TestedColor(i(0), i(1), i(2));
       return true;
     case gcCircle:
       Circle(i(0));

@@ -68,11 +68,6 @@ bool IsCanvasCommand(int32_t code);
 // "закрась".
 TColor NumberedColor(int32_t number);
 
-// The colour r + 256 g + 65536 b after the colour test: red, green and blue
-// are tested in this order, and one outside 0..255 raises EExecuteException
-// with its message ("неверно задан красный цвет %d в формате RGB", ...).
-TColor TestedRgbColor(int32_t red, int32_t green, int32_t blue);
-
 // v rounded to the nearest integer, ties to even.
 double Nearest(double v);
 

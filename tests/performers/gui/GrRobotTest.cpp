@@ -9,6 +9,7 @@
 #include <numbers>
 #include <thread>
 
+#include "performers/ColourTest.h"
 #include "performers/GrRobot.h"
 #include "performers/PerformerPictures.h"
 #include "platform/IntOverflow.h"
@@ -39,8 +40,8 @@ TEST(GraphColours, NumberedColoursWrapAroundByMagnitude) {
 }
 
 TEST(GraphColours, TheColourTestNamesTheFirstBadComponent) {
-  EXPECT_EQ(TestedRgbColor(255, 0, 0), RgbColor(255, 0, 0));
-  EXPECT_EQ(TestedRgbColor(1, 2, 3), 1 + 2 * 256 + 3 * 65536);
+  EXPECT_EQ(TestedColor(255, 0, 0), RgbColor(255, 0, 0));
+  EXPECT_EQ(TestedColor(1, 2, 3), 1 + 2 * 256 + 3 * 65536);
   struct TCase {
     int32_t R, G, B;
     const char* Message;
@@ -53,7 +54,7 @@ TEST(GraphColours, TheColourTestNamesTheFirstBadComponent) {
   };
   for (const TCase& c : cases) {
     try {
-      TestedRgbColor(c.R, c.G, c.B);
+      TestedColor(c.R, c.G, c.B);
       ADD_FAILURE() << c.Message;
     } catch (const EExecuteException& e) {
       EXPECT_EQ(cp1251::ToUtf8(e.what()), c.Message);
