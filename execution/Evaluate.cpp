@@ -138,7 +138,8 @@ void TExecutor::PrepareExpressions() {
   for (int32_t i = 0; i < FCode->CallCount(); ++i) {
     TDatum& call = FCode->Call(i);
     if (!call.List) continue;
-    for (TDatum& argument : call.List->Items) FArguments[i].emplace_back().Expr = argument.List.get();
+    for (TDatum& argument : call.List->Items)
+      FArguments[i].emplace_back().Expr = argument.List.get();
   }
 }
 
@@ -148,7 +149,7 @@ void TExecutor::Compile(TCompiledExpr& expr) {
 }
 
 void TExecutor::CallSystem(TDatum& call, std::vector<TCompiledExpr>& arguments) {
-  TProcedure& procedure = FCode->SystemProcedures.Get(call.Int);
+  TProcedure& procedure = ProcAt(FCode->SystemProcedures, call.Int);
   if (call.List) {
     if (call.List->Count() != procedure.ArgCount) RuntimeError(Msg(emArgumentCount));
     for (size_t i = 0; i < arguments.size(); ++i) {

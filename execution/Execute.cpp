@@ -147,13 +147,13 @@ void TExecutor::Run(TPseudoCode& code) {
         case pcTakeResult: {  // temp, proc: temporary := the procedure's result (deep)
           const int32_t temp = ReadWord();
           const int32_t proc = ReadWord();
-          if (act) StoreValue(Temp(temp), FCode->Procedures.Get(proc).Result, true);
+          if (act) StoreValue(Temp(temp), ProcAt(FCode->Procedures, proc).Result, true);
           break;
         }
         case pcTakeSysResult: {  // temp, sys: temporary := the system procedure's result
           const int32_t temp = ReadWord();
           const int32_t sys = ReadWord();
-          if (act) StoreValue(Temp(temp), FCode->SystemProcedures.Get(sys).Result, true);
+          if (act) StoreValue(Temp(temp), ProcAt(FCode->SystemProcedures, sys).Result, true);
           break;
         }
         case pcCall: {  // call: a user procedure
@@ -321,7 +321,9 @@ void TExecutor::Run(TPseudoCode& code) {
 }
 
 void TExecutor::CopyActivation(TProcedure& to, const TProcedure& from) {
-  const bool sameShape = to.Name == from.Name && to.EntryAddress == from.EntryAddress &&
+  // A spare record comes from an activation of the same procedure, so its
+  // names already match; the shape is checked all the same.
+  const bool sameShape = to.EntryAddress == from.EntryAddress &&
                          to.Variables.Count() == from.Variables.Count() &&
                          to.Temporaries.Count() == from.Temporaries.Count();
   if (!sameShape) {
@@ -386,7 +388,7 @@ void TExecutor::EndOfLoop(int32_t continueBack) {
 void TExecutor::CallProcedure(TDatum& call, std::vector<TCompiledExpr>& arguments) {
   const int32_t index = call.Int;
   TProcList& procedures = FCode->Procedures;
-  TProcedure* activation = &procedures.Get(index);
+  TProcedure* activation = &ProcAt(procedures, index);
   if (activation->Active) {
     if (activation->Depth > 1000) RuntimeError(Msg(emRecursionLimit));
     std::vector<std::unique_ptr<TProcedure>>& spares = FSpareActivations[index];

@@ -103,6 +103,10 @@ class TExecutor {
     return static_cast<uint32_t>(index) < static_cast<uint32_t>(list.Count()) ? list[index]
                                                                               : list.Get(index);
   }
+  static TProcedure& ProcAt(TProcList& list, int32_t index) {
+    return static_cast<uint32_t>(index) < static_cast<uint32_t>(list.Count()) ? list[index]
+                                                                              : list.Get(index);
+  }
   TVar& Global(int32_t index) { return VarAt(FCode->Globals, index); }
   TVar& Local(int32_t index) { return VarAt(CurrentProc().Variables, index); }
   TVar& Temp(int32_t index) { return VarAt(CurrentProc().Temporaries, index); }
