@@ -3,33 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QGuiApplication>
 #include <cstdlib>
 #include <exception>
 
 #include "platform/Thread.h"
+#include "tests/support/GuiTestEnvironment.h"
 
 namespace {
-
-// Text needs a GUI application; one lives for the whole test run, on the
-// offscreen platform unless the environment names another.
-class TGuiEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    FApplication = new QGuiApplication(FArgc, FArgv);
-  }
-  void TearDown() override { delete FApplication; }
-
- private:
-  int FArgc = 1;
-  char FName[24] = "performers_gui_tests";
-  char* FArgv[2] = {FName, nullptr};
-  QGuiApplication* FApplication = nullptr;
-};
-
-[[maybe_unused]] const ::testing::Environment* const kGuiEnvironment =
-    ::testing::AddGlobalTestEnvironment(new TGuiEnvironment);
 
 // The execution thread of a test: runs the body and keeps its exception.
 class TBodyThread : public TThread {

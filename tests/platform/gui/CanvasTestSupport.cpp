@@ -3,32 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QGuiApplication>
 #include <cstdlib>
 
-namespace {
-
-// Text needs a GUI application; one lives for the whole test run, on the
-// offscreen platform unless the environment names another.
-class TGuiEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    FApplication = new QGuiApplication(FArgc, FArgv);
-  }
-  void TearDown() override { delete FApplication; }
-
- private:
-  int FArgc = 1;
-  char FName[16] = "canvas_tests";
-  char* FArgv[2] = {FName, nullptr};
-  QGuiApplication* FApplication = nullptr;
-};
-
-[[maybe_unused]] const ::testing::Environment* const kGuiEnvironment =
-    ::testing::AddGlobalTestEnvironment(new TGuiEnvironment);
-
-}  // namespace
+#include "tests/support/GuiTestEnvironment.h"
 
 void ResetForOutlines(TBitmap& bitmap) {
   TCanvas& canvas = bitmap.Canvas();
