@@ -52,4 +52,3 @@ constexpr bool IsBuiltIn(int32_t code) {
 // Carries out the built-in function of the record; its code must be one
 // IsBuiltIn accepts.
 void CallBuiltIn(TProcedure& function);
-

@@ -34,7 +34,8 @@ inline void SetIntSlot(TValue& datum, int32_t value) {
 // "%" without overflow or a zero divisor, and the comparisons. The result replaces left; false
 // (left unchanged) for any other operator and on overflow, which ApplyOperator then handles.
 template <typename TValue>
-[[gnu::always_inline]] inline bool QuickIntOperation(uint8_t operation, TValue& left, int32_t right) {
+[[gnu::always_inline]] inline bool QuickIntOperation(uint8_t operation, TValue& left,
+                                                     int32_t right) {
   const int32_t a = left.Int;
   int32_t result;
   bool flag;
