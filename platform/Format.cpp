@@ -1,25 +1,39 @@
 #include "platform/Format.h"
 
-#include <cstdio>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// "%g" with "." as the decimal separator whatever the locale.
+void AppendGeneral(std::string& out, double value) {
+  char buf[64];
+  const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);
+  out.append(buf, result.ptr);
+}
+
+}  // namespace
 
 void TFormatArg::AppendTo(std::string& out, char conversion) const {
-  char buf[64];
   if (const auto* text = std::get_if<std::string_view>(&FValue)) {
     out += *text;
-  } else if (const auto* number = std::get_if<long long>(&FValue)) {
-    if (conversion == 'g')
-      std::snprintf(buf, sizeof buf, "%g", static_cast<double>(*number));
-    else
-      std::snprintf(buf, sizeof buf, "%lld", *number);
-    out += buf;
-  } else {
-    const double value = std::get<double>(FValue);
-    if (conversion == 'd')
-      std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(value));
-    else
-      std::snprintf(buf, sizeof buf, "%g", value);
-    out += buf;
+    return;
   }
+  const auto* number = std::get_if<long long>(&FValue);
+  const double value = number ? static_cast<double>(*number) : std::get<double>(FValue);
+  if (conversion == 'g') {
+    AppendGeneral(out, value);
+    return;
+  }
+  // "%d" of a real shows its integer part (0 when it has none that fits).
+  long long whole = 0;
+  if (number)
+    whole = *number;
+  else if (std::isfinite(value) && std::fabs(value) < 9.2e18)
+    whole = static_cast<long long>(value);
+  char buf[24];
+  const auto result = std::to_chars(buf, buf + sizeof buf, whole);
+  out.append(buf, result.ptr);
 }
 
 std::string FormatList(std::string_view pattern, std::initializer_list<TFormatArg> args) {
