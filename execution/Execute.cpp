@@ -330,10 +330,8 @@ void TExecutor::CopyActivation(TProcedure& to, const TProcedure& from) {
     to.Assign(from);
     return;
   }
-  for (int32_t i = 0; i < from.Variables.Count(); ++i)
-    CopyValue(to.Variables[i], from.Variables[i]);
-  for (int32_t i = 0; i < from.Temporaries.Count(); ++i)
-    CopyValue(to.Temporaries[i], from.Temporaries[i]);
+  CopyValues(to.Variables, from.Variables);
+  CopyValues(to.Temporaries, from.Temporaries);
   to.Code = from.Code;
   to.ArgCount = from.ArgCount;
   to.Active = true;
@@ -343,6 +341,22 @@ void TExecutor::CopyActivation(TProcedure& to, const TProcedure& from) {
   to.FirstLine = from.FirstLine;
   to.LastLine = from.LastLine;
   CopyValue(to.Result, from.Result);
+}
+
+void TExecutor::CopyValues(TVarList& to, const TVarList& from) {
+  // The count is read once: the copies write through references the
+  // compiler cannot tell apart from the list's own bounds.
+  const int32_t count = from.Count();
+  for (int32_t i = 0; i < count; ++i) {
+    TVar& target = to[i];
+    const TVar& source = from[i];
+    if (IsScalarType(source.Type) && !target.HasStorage() && target.Size1 == 0 && !target.Index1) {
+      target.Type = source.Type;
+      target.Bits = source.Bits;
+    } else {
+      target.Assign(source);
+    }
+  }
 }
 
 void TExecutor::SetElement(TVar& array, const TDatum& value, const TDatum& index1,

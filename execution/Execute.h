@@ -167,6 +167,8 @@ class TExecutor {
   // that was an activation of the same procedure keeps its lists and only
   // takes the values.
   static void CopyActivation(TProcedure& to, const TProcedure& from);
+  // CopyValue of every variable of a list into a list of the same length.
+  static void CopyValues(TVarList& to, const TVarList& from);
 
   // Expressions (Evaluate.cpp).
   // Computes the expression; its value lands in the expression's result.
