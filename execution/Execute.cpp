@@ -70,9 +70,18 @@ void TExecutor::Run(TPseudoCode& code) {
   FSpareActivations.resize(code.Procedures.Count());
   uint64_t executed = 0;
   code.ClearPosition();
+  // The position lives in a local while the loop reads operands, so that
+  // reading a word does not wait for the store of the one before; it goes
+  // back to the code around the calls that read or move it there.
+  const int32_t* const words = code.Words().data();
+  const int32_t end = code.End();
+  int32_t pos = 0;
+  const auto read = [&]() -> int32_t { return pos < end ? words[pos++] : 0; };
+  const auto leave = [&]() { code.Position = pos; };
+  const auto resume = [&]() { pos = code.Position; };
   try {
     for (;;) {
-      const int32_t opcode = ReadWord();
+      const int32_t opcode = read();
       if (StopSignalled()) return;
       if (FBudget != 0 && ++executed > FBudget) {
         FBudgetSpent = true;
@@ -83,15 +92,15 @@ void TExecutor::Run(TPseudoCode& code) {
         case pcEnd:
           return;
         case pcSetGlobal: {  // global, expr: global := value
-          const int32_t var = ReadWord();
-          TCompiledExpr& value = ExprAt(ReadWord());
+          const int32_t var = read();
+          TCompiledExpr& value = ExprAt(read());
           if (act) AssignTo(FCode->Globals, var, value);
           break;
         }
         case pcSetGlobalItem: {  // global, expr index, expr value: element := value
-          const int32_t var = ReadWord();
-          TCompiledExpr& index = ExprAt(ReadWord());
-          TCompiledExpr& value = ExprAt(ReadWord());
+          const int32_t var = read();
+          TCompiledExpr& index = ExprAt(read());
+          TCompiledExpr& value = ExprAt(read());
           if (!act) break;
           Evaluate(index);
           Evaluate(value);
@@ -99,10 +108,10 @@ void TExecutor::Run(TPseudoCode& code) {
           break;
         }
         case pcSetGlobalItem2: {  // global, expr i, expr j, expr value
-          const int32_t var = ReadWord();
-          TCompiledExpr& index1 = ExprAt(ReadWord());
-          TCompiledExpr& index2 = ExprAt(ReadWord());
-          TCompiledExpr& value = ExprAt(ReadWord());
+          const int32_t var = read();
+          TCompiledExpr& index1 = ExprAt(read());
+          TCompiledExpr& index2 = ExprAt(read());
+          TCompiledExpr& value = ExprAt(read());
           if (!act) break;
           Evaluate(index1);
           Evaluate(index2);
@@ -111,15 +120,15 @@ void TExecutor::Run(TPseudoCode& code) {
           break;
         }
         case pcSetLocal: {  // local, expr
-          const int32_t var = ReadWord();
-          TCompiledExpr& value = ExprAt(ReadWord());
+          const int32_t var = read();
+          TCompiledExpr& value = ExprAt(read());
           if (act) AssignTo(CurrentProc().Variables, var, value);
           break;
         }
         case pcSetLocalItem: {  // local, expr index, expr value
-          const int32_t var = ReadWord();
-          TCompiledExpr& index = ExprAt(ReadWord());
-          TCompiledExpr& value = ExprAt(ReadWord());
+          const int32_t var = read();
+          TCompiledExpr& index = ExprAt(read());
+          TCompiledExpr& value = ExprAt(read());
           if (!act) break;
           Evaluate(index);
           Evaluate(value);
@@ -127,10 +136,10 @@ void TExecutor::Run(TPseudoCode& code) {
           break;
         }
         case pcSetLocalItem2: {  // local, expr i, expr j, expr value
-          const int32_t var = ReadWord();
-          TCompiledExpr& index1 = ExprAt(ReadWord());
-          TCompiledExpr& index2 = ExprAt(ReadWord());
-          TCompiledExpr& value = ExprAt(ReadWord());
+          const int32_t var = read();
+          TCompiledExpr& index1 = ExprAt(read());
+          TCompiledExpr& index2 = ExprAt(read());
+          TCompiledExpr& value = ExprAt(read());
           if (!act) break;
           Evaluate(index1);
           Evaluate(index2);
@@ -139,36 +148,38 @@ void TExecutor::Run(TPseudoCode& code) {
           break;
         }
         case pcSetTemp: {  // temp, expr: temporary := value
-          const int32_t temp = ReadWord();
-          TCompiledExpr& value = ExprAt(ReadWord());
+          const int32_t temp = read();
+          TCompiledExpr& value = ExprAt(read());
           if (act) AssignTo(CurrentProc().Temporaries, temp, value);
           break;
         }
         case pcTakeResult: {  // temp, proc: temporary := the procedure's result (deep)
-          const int32_t temp = ReadWord();
-          const int32_t proc = ReadWord();
+          const int32_t temp = read();
+          const int32_t proc = read();
           if (act) StoreValue(Temp(temp), ProcAt(FCode->Procedures, proc).Result, true);
           break;
         }
         case pcTakeSysResult: {  // temp, sys: temporary := the system procedure's result
-          const int32_t temp = ReadWord();
-          const int32_t sys = ReadWord();
+          const int32_t temp = read();
+          const int32_t sys = read();
           if (act) StoreValue(Temp(temp), ProcAt(FCode->SystemProcedures, sys).Result, true);
           break;
         }
         case pcCall: {  // call: a user procedure
-          const int32_t word = ReadWord();
+          const int32_t word = read();
           TDatum& call = CallAt(word);
           if (!act) break;
           if (++FCallsSinceYield == kCallsPerYield) {
             FCallsSinceYield = 0;
             std::this_thread::yield();
           }
+          leave();
           CallProcedure(call, FArguments[word]);
+          resume();
           break;
         }
         case pcCallSys: {  // call: a system procedure
-          const int32_t word = ReadWord();
+          const int32_t word = read();
           TDatum& call = CallAt(word);
           if (act) CallSystem(call, FArguments[word]);
           break;
@@ -176,7 +187,7 @@ void TExecutor::Run(TPseudoCode& code) {
         case pcEntry:  // the first instruction of a procedure
           break;
         case pcSetResult: {  // expr: the procedure's result := value, type included
-          TCompiledExpr& value = ExprAt(ReadWord());
+          TCompiledExpr& value = ExprAt(read());
           if (!act) break;
           Evaluate(value);
           CopyValue(CurrentProc().Result, value.Expr->Result);
@@ -184,7 +195,11 @@ void TExecutor::Run(TPseudoCode& code) {
         }
         case pcReturn: {  // return; a Step leaving the procedure pauses in the caller
           const int32_t returning = FProc;
-          if (act) ReturnFromProcedure();
+          if (act) {
+            leave();
+            ReturnFromProcedure();
+            resume();
+          }
           if (returning == FStepProc) {
             FStepProc = FProc;
             FStepDepth = CurrentProc().Depth;
@@ -192,15 +207,16 @@ void TExecutor::Run(TPseudoCode& code) {
           break;
         }
         case pcPrintText: {  // text
-          if (!act) {
+          leave();
+          if (act)
+            PrintText(FCode->ReadText());
+          else
             SkipText();
-            break;
-          }
-          PrintText(FCode->ReadText());
+          resume();
           break;
         }
         case pcPrintValue: {  // expr: print with the width and decimals of its result
-          TCompiledExpr& value = ExprAt(ReadWord());
+          TCompiledExpr& value = ExprAt(read());
           if (!act) break;
           Evaluate(value);
           const std::string text = FormatValue(value.Expr->Result);
@@ -211,22 +227,22 @@ void TExecutor::Run(TPseudoCode& code) {
           if (act) EndOutputLine();
           break;
         case pcInputGlobal: {  // global
-          const int32_t var = ReadWord();
+          const int32_t var = read();
           if (act) Input(Global(var), nullptr, nullptr);
           break;
         }
         case pcInputGlobalItem: {  // global, expr index
-          const int32_t var = ReadWord();
-          TCompiledExpr& index = ExprAt(ReadWord());
+          const int32_t var = read();
+          TCompiledExpr& index = ExprAt(read());
           if (!act) break;
           Evaluate(index);
           Input(Global(var), index.Expr, nullptr);
           break;
         }
         case pcInputGlobalItem2: {  // global, expr i, expr j
-          const int32_t var = ReadWord();
-          TCompiledExpr& index1 = ExprAt(ReadWord());
-          TCompiledExpr& index2 = ExprAt(ReadWord());
+          const int32_t var = read();
+          TCompiledExpr& index1 = ExprAt(read());
+          TCompiledExpr& index2 = ExprAt(read());
           if (!act) break;
           Evaluate(index1);
           Evaluate(index2);
@@ -234,22 +250,22 @@ void TExecutor::Run(TPseudoCode& code) {
           break;
         }
         case pcInputLocal: {  // local
-          const int32_t var = ReadWord();
+          const int32_t var = read();
           if (act) Input(Local(var), nullptr, nullptr);
           break;
         }
         case pcInputLocalItem: {  // local, expr index
-          const int32_t var = ReadWord();
-          TCompiledExpr& index = ExprAt(ReadWord());
+          const int32_t var = read();
+          TCompiledExpr& index = ExprAt(read());
           if (!act) break;
           Evaluate(index);
           Input(Local(var), index.Expr, nullptr);
           break;
         }
         case pcInputLocalItem2: {  // local, expr i, expr j
-          const int32_t var = ReadWord();
-          TCompiledExpr& index1 = ExprAt(ReadWord());
-          TCompiledExpr& index2 = ExprAt(ReadWord());
+          const int32_t var = read();
+          TCompiledExpr& index1 = ExprAt(read());
+          TCompiledExpr& index2 = ExprAt(read());
           if (!act) break;
           Evaluate(index1);
           Evaluate(index2);
@@ -257,27 +273,27 @@ void TExecutor::Run(TPseudoCode& code) {
           break;
         }
         case pcDecTemp: {  // temp: its int value - 1
-          const int32_t temp = ReadWord();
+          const int32_t temp = read();
           if (!act) break;
           TVar& counter = Temp(temp);
           SetIntSlot(counter, CheckedSub(counter.Int, 1));
           break;
         }
         case pcJump: {  // addr
-          const int32_t target = ReadWord();
-          if (act) FCode->Position = AddressAt(target);
+          const int32_t target = read();
+          if (act) pos = AddressAt(target);
           break;
         }
         case pcJumpIfFalse: {  // temp, addr: jump when its int value is 0
-          const int32_t temp = ReadWord();
-          const int32_t target = ReadWord();
-          if (act && IntValueOf(Temp(temp)) == 0) FCode->Position = AddressAt(target);
+          const int32_t temp = read();
+          const int32_t target = read();
+          if (act && IntValueOf(Temp(temp)) == 0) pos = AddressAt(target);
           break;
         }
         case pcJumpIfNotPositive: {  // temp, addr: jump when its int value is 0 or less
-          const int32_t temp = ReadWord();
-          const int32_t target = ReadWord();
-          if (act && IntValueOf(Temp(temp)) <= 0) FCode->Position = AddressAt(target);
+          const int32_t temp = read();
+          const int32_t target = read();
+          if (act && IntValueOf(Temp(temp)) <= 0) pos = AddressAt(target);
           break;
         }
         case pcLoopStart:  // while skipping, a nested loop opens
@@ -296,16 +312,22 @@ void TExecutor::Run(TPseudoCode& code) {
           }
           break;
         case pcRepeatEnd:
+          leave();
           EndOfLoop(kRepeatContinueBack);
+          resume();
           break;
         case pcForEnd:
+          leave();
           EndOfLoop(kForContinueBack);
+          resume();
           break;
         case pcWhileEnd:
+          leave();
           EndOfLoop(kWhileContinueBack);
+          resume();
           break;
         case pcLine: {  // line: a new source line is offered to the debugging control
-          FLine = ReadWord();
+          FLine = read();
           if (act && FLine != FLastLine) {
             FLastLine = FLine;
             if (LineCheck() == TLineAnswer::Stop) return;
