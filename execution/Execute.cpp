@@ -69,6 +69,7 @@ void TExecutor::Run(TPseudoCode& code) {
   FSpareActivations.clear();
   FSpareActivations.resize(code.Procedures.Count());
   uint64_t executed = 0;
+  const uint64_t budget = FBudget;
   code.ClearPosition();
   // The position lives in a local while the loop reads operands, so that
   // reading a word does not wait for the store of the one before; it goes
@@ -83,7 +84,7 @@ void TExecutor::Run(TPseudoCode& code) {
     for (;;) {
       const int32_t opcode = read();
       if (StopSignalled()) return;
-      if (FBudget != 0 && ++executed > FBudget) {
+      if (budget != 0 && ++executed > budget) {
         FBudgetSpent = true;
         return;
       }
