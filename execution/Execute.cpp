@@ -13,8 +13,10 @@
 namespace {
 
 // A user procedure call gives up the processor once in this many calls, so
-// that deep or long recursion leaves the window room to breathe.
-constexpr uint32_t kCallsPerYield = 256;
+// that deep or long recursion leaves the window room to breathe: about once
+// a millisecond at the interpreter's rate of calls, which is often enough for
+// the window and rare enough not to cost the run a system call per few calls.
+constexpr uint32_t kCallsPerYield = 4096;
 
 // The int value of a loop's temporary, converted as ToInt converts (a real is
 // rounded); the temporary keeps its type.
