@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -158,8 +159,12 @@ void StringFunction(TProcedure& function) {
     }
     case bfPos: {
       const std::string_view t = TextArg(function, 1);
-      const size_t at = s.empty() ? std::string_view::npos : t.find(s);
-      SetInt(result, at == std::string_view::npos ? -1 : static_cast<int32_t>(at));
+      // memmem rather than find: find tries the whole piece at every place
+      // its first character occurs, which is slow for short pieces of text
+      // over a small alphabet; the first occurrence is the same.
+      const void* at = s.empty() ? nullptr : memmem(t.data(), t.size(), s.data(), s.size());
+      SetInt(result,
+             at == nullptr ? -1 : static_cast<int32_t>(static_cast<const char*>(at) - t.data()));
       break;
     }
     default:
