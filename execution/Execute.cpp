@@ -104,10 +104,7 @@ void TExecutor::Run(TPseudoCode& code) {
           const int32_t var = read();
           TCompiledExpr& index = ExprAt(read());
           TCompiledExpr& value = ExprAt(read());
-          if (!act) break;
-          Evaluate(index);
-          Evaluate(value);
-          SetElement(Global(var), value.Expr->Result, index.Expr->Result, nullptr);
+          if (act) AssignElement(FCode->Globals, var, index, value);
           break;
         }
         case pcSetGlobalItem2: {  // global, expr i, expr j, expr value
@@ -132,10 +129,7 @@ void TExecutor::Run(TPseudoCode& code) {
           const int32_t var = read();
           TCompiledExpr& index = ExprAt(read());
           TCompiledExpr& value = ExprAt(read());
-          if (!act) break;
-          Evaluate(index);
-          Evaluate(value);
-          SetElement(Local(var), value.Expr->Result, index.Expr->Result, nullptr);
+          if (act) AssignElement(CurrentProc().Variables, var, index, value);
           break;
         }
         case pcSetLocalItem2: {  // local, expr i, expr j, expr value
@@ -386,23 +380,48 @@ void TExecutor::CopyValues(TVarList& to, const TVarList& from) {
 
 void TExecutor::SetElement(TVar& array, const TDatum& value, const TDatum& index1,
                            const TDatum* index2) {
-  if (!index2 && index1.Type == dkInt && value.Type == array.Type - kArrayOffset &&
-      index1.Int >= 0 && index1.Int < array.Size1 && array.Size2 == 0) {
-    if (array.Type == dkIntArray) {
-      const std::span<int32_t> ints = array.MutableInts();
-      if (static_cast<size_t>(index1.Int) < ints.size()) {
-        ints[index1.Int] = value.Int;
-        return;
-      }
-    } else if (array.Type == dkRealArray) {
-      const std::span<double> reals = array.MutableReals();
-      if (static_cast<size_t>(index1.Int) < reals.size()) {
-        reals[index1.Int] = value.Real;
-        return;
-      }
-    }
-  }
+  TScalar index;
+  index.Type = index1.Type;
+  index.Bits = index1.Bits;
+  if (!index2 && StoreElementQuickly(array, value.Type, value.Bits, index)) return;
   array.SetItem(value, index1, index2);
+}
+
+bool TExecutor::StoreElementQuickly(TVar& array, uint8_t type, uint64_t bits,
+                                    const TScalar& index) {
+  if (index.Type != dkInt || type != array.Type - kArrayOffset || index.Int < 0 ||
+      index.Int >= array.Size1 || array.Size2 != 0)
+    return false;
+  if (array.Type == dkIntArray) {
+    const std::span<int32_t> ints = array.MutableInts();
+    if (static_cast<size_t>(index.Int) >= ints.size()) return false;
+    TScalar value;
+    value.Bits = bits;
+    ints[index.Int] = value.Int;
+    return true;
+  }
+  if (array.Type == dkRealArray) {
+    const std::span<double> reals = array.MutableReals();
+    if (static_cast<size_t>(index.Int) >= reals.size()) return false;
+    TScalar value;
+    value.Bits = bits;
+    reals[index.Int] = value.Real;
+    return true;
+  }
+  return false;
+}
+
+void TExecutor::AssignElement(TVarList& list, int32_t var, TCompiledExpr& index,
+                              TCompiledExpr& value) {
+  TScalar at;
+  TScalar scalar;
+  const bool fastIndex = EvaluateScalar(index, at);
+  const bool fastValue = EvaluateScalar(value, scalar);
+  if (fastIndex && fastValue && StoreElementQuickly(VarAt(list, var), scalar.Type, scalar.Bits, at))
+    return;
+  if (fastIndex) SetResult(index.Expr->Result, at);
+  if (fastValue) SetResult(value.Expr->Result, scalar);
+  SetElement(VarAt(list, var), value.Expr->Result, index.Expr->Result, nullptr);
 }
 
 void TExecutor::Malformed(int32_t word) {

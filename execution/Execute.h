@@ -205,6 +205,21 @@ class TExecutor {
     Evaluate(expr);
     StoreValue(VarAt(list, index), expr.Expr->Result);
   }
+  // Evaluates through the compiled form into value when the expression has
+  // one and the values met allow it; otherwise the generic way into the
+  // expression's result, and false.
+  bool EvaluateScalar(TCompiledExpr& expr, TScalar& value) {
+    if (expr.State == TCompiledExpr::csUnknown) Compile(expr);
+    if (expr.State == TCompiledExpr::csFast && expr.Fast.Evaluate(FCode->Globals, *FCurrent, value))
+      return true;
+    Evaluate(*expr.Expr);
+    return false;
+  }
+  // The element of the array at the index of the list := value, for
+  // pcSetGlobalItem and pcSetLocalItem. Index and value that the compiled
+  // forms compute go straight into an int or real element (the expressions'
+  // results, which nothing reads after the store, are left as they were).
+  void AssignElement(TVarList& list, int32_t var, TCompiledExpr& index, TCompiledExpr& value);
   // Compiles the expression at its first evaluation.
   void Compile(TCompiledExpr& expr);
   // Makes the tables of compiled expressions of the code, none compiled yet.
@@ -238,6 +253,10 @@ class TExecutor {
   // one-index array of its kind without a call.
   static void SetElement(TVar& array, const TDatum& value, const TDatum& index1,
                          const TDatum* index2);
+  // The quick part of SetElement for a one-index element: an int or real of
+  // the array's element type at an int index in range; false (nothing
+  // stored) otherwise.
+  static bool StoreElementQuickly(TVar& array, uint8_t type, uint64_t bits, const TScalar& index);
   // Pushes the value of an array reference item: the whole array or, with
   // its index expressions, one element.
   void PushResolved(const TDatum& item);

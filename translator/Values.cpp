@@ -333,27 +333,10 @@ void TDatum::AllocateElements(int32_t count) {
   }
 }
 
-void TDatum::MakeElementsUnique() {
-  if (FElements && FElements.use_count() > 1)
-    FElements = std::make_shared<TElementBlock>(*FElements);
-}
-
 std::span<const uint8_t> TDatum::Bytes() const {
   if (!FElements) return {};
   const auto* bytes = std::get_if<std::vector<uint8_t>>(FElements.get());
   return bytes ? std::span<const uint8_t>(*bytes) : std::span<const uint8_t>();
-}
-
-std::span<const int32_t> TDatum::Ints() const {
-  if (!FElements) return {};
-  const auto* ints = std::get_if<std::vector<int32_t>>(FElements.get());
-  return ints ? std::span<const int32_t>(*ints) : std::span<const int32_t>();
-}
-
-std::span<const double> TDatum::Reals() const {
-  if (!FElements) return {};
-  const auto* reals = std::get_if<std::vector<double>>(FElements.get());
-  return reals ? std::span<const double>(*reals) : std::span<const double>();
 }
 
 std::span<uint8_t> TDatum::MutableBytes() {
@@ -361,20 +344,6 @@ std::span<uint8_t> TDatum::MutableBytes() {
   if (!FElements) return {};
   auto* bytes = std::get_if<std::vector<uint8_t>>(FElements.get());
   return bytes ? std::span<uint8_t>(*bytes) : std::span<uint8_t>();
-}
-
-std::span<int32_t> TDatum::MutableInts() {
-  MakeElementsUnique();
-  if (!FElements) return {};
-  auto* ints = std::get_if<std::vector<int32_t>>(FElements.get());
-  return ints ? std::span<int32_t>(*ints) : std::span<int32_t>();
-}
-
-std::span<double> TDatum::MutableReals() {
-  MakeElementsUnique();
-  if (!FElements) return {};
-  auto* reals = std::get_if<std::vector<double>>(FElements.get());
-  return reals ? std::span<double>(*reals) : std::span<double>();
 }
 
 void TVar::Assign(const TVar& source) {

@@ -104,17 +104,34 @@ class TDatum {
 
   // Read access to the elements of the own array type.
   std::span<const uint8_t> Bytes() const;
-  std::span<const int32_t> Ints() const;
-  std::span<const double> Reals() const;
+  std::span<const int32_t> Ints() const {
+    const auto* ints = FElements ? std::get_if<std::vector<int32_t>>(FElements.get()) : nullptr;
+    return ints ? std::span<const int32_t>(*ints) : std::span<const int32_t>();
+  }
+  std::span<const double> Reals() const {
+    const auto* reals = FElements ? std::get_if<std::vector<double>>(FElements.get()) : nullptr;
+    return reals ? std::span<const double>(*reals) : std::span<const double>();
+  }
   // Write access; makes the elements this datum's own first.
   std::span<uint8_t> MutableBytes();
-  std::span<int32_t> MutableInts();
-  std::span<double> MutableReals();
+  std::span<int32_t> MutableInts() {
+    MakeElementsUnique();
+    auto* ints = FElements ? std::get_if<std::vector<int32_t>>(FElements.get()) : nullptr;
+    return ints ? std::span<int32_t>(*ints) : std::span<int32_t>();
+  }
+  std::span<double> MutableReals() {
+    MakeElementsUnique();
+    auto* reals = FElements ? std::get_if<std::vector<double>>(FElements.get()) : nullptr;
+    return reals ? std::span<double>(*reals) : std::span<double>();
+  }
 
  private:
   std::shared_ptr<TElementBlock> FElements;
 
-  void MakeElementsUnique();
+  void MakeElementsUnique() {
+    if (FElements && FElements.use_count() > 1)
+      FElements = std::make_shared<TElementBlock>(*FElements);
+  }
   void AllocateElements(int32_t count);
   // Converts the value (of a scalar type) to the scalar type given.
   void ConvertTo(uint8_t type);
