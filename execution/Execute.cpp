@@ -186,8 +186,11 @@ void TExecutor::Run(TPseudoCode& code) {
         case pcSetResult: {  // expr: the procedure's result := value, type included
           TCompiledExpr& value = ExprAt(read());
           if (!act) break;
-          Evaluate(value);
-          CopyValue(CurrentProc().Result, value.Expr->Result);
+          TScalar scalar;
+          if (EvaluateScalar(value, scalar))
+            SetResult(CurrentProc().Result, scalar);
+          else
+            CopyValue(CurrentProc().Result, value.Expr->Result);
           break;
         }
         case pcReturn: {  // return; a Step leaving the procedure pauses in the caller
@@ -470,10 +473,29 @@ void TExecutor::CallProcedure(TDatum& call, std::vector<TCompiledExpr>& argument
     // Every argument is evaluated before the first is stored, so that each
     // sees the caller's values even where it names the procedure's own
     // variables (a recursive call).
+    // The values the compiled forms compute wait in a local array; a scalar
+    // of the variable's own type goes straight in.
     if (call.List->Count() != activation->ArgCount) RuntimeError(Msg(emArgumentCount));
-    for (TCompiledExpr& argument : arguments) Evaluate(argument);
-    for (size_t i = 0; i < arguments.size(); ++i)
-      StoreValue(activation->Variables.Get(i), arguments[i].Expr->Result, true);
+    const size_t count = arguments.size();
+    TScalar values[kQuickArguments];
+    bool fast[kQuickArguments];
+    for (size_t i = 0; i < count; ++i) {
+      if (i < kQuickArguments)
+        fast[i] = EvaluateScalar(arguments[i], values[i]);
+      else
+        Evaluate(arguments[i]);
+    }
+    for (size_t i = 0; i < count; ++i) {
+      TVar& var = activation->Variables.Get(i);
+      if (i < kQuickArguments && fast[i]) {
+        if (var.Type == values[i].Type && !var.HasStorage() && var.Size1 == 0) {
+          var.Bits = values[i].Bits;
+          continue;
+        }
+        SetResult(arguments[i].Expr->Result, values[i]);
+      }
+      StoreValue(var, arguments[i].Expr->Result, true);
+    }
   }
   FCode->Position = AddressAt(activation->EntryAddress);
   FProc = index;

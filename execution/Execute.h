@@ -138,6 +138,9 @@ class TExecutor {
   // caller, puts a replaced activation back with the result, and raises
   // EStopProgram when the main program returns.
   void CallProcedure(TDatum& call, std::vector<TCompiledExpr>& arguments);
+  // Arguments up to this many are passed from their compiled forms without
+  // going through their expressions' results.
+  static constexpr size_t kQuickArguments = 8;
   void ReturnFromProcedure();
   // The Stop test before an instruction: consumes a Stop signal.
   bool StopSignalled() {
