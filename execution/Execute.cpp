@@ -486,7 +486,7 @@ void TExecutor::CallProcedure(TDatum& call, std::vector<TCompiledExpr>& argument
         Evaluate(arguments[i]);
     }
     for (size_t i = 0; i < count; ++i) {
-      TVar& var = activation->Variables.Get(i);
+      TVar& var = VarAt(activation->Variables, static_cast<int32_t>(i));
       if (i < kQuickArguments && fast[i]) {
         if (var.Type == values[i].Type && !var.HasStorage() && var.Size1 == 0) {
           var.Bits = values[i].Bits;
