@@ -226,50 +226,22 @@ void TExecutor::Run(TPseudoCode& code) {
         case pcNewLine:
           if (act) EndOutputLine();
           break;
-        case pcInputGlobal: {  // global
+        case pcInputGlobal:
+        case pcInputGlobalItem:
+        case pcInputGlobalItem2:
+        case pcInputLocal:
+        case pcInputLocalItem:
+        case pcInputLocalItem2: {  // global or local [, expr i [, expr j]]
+          const bool global = opcode <= pcInputGlobalItem2;
+          const int32_t indexes = opcode - (global ? pcInputGlobal : pcInputLocal);
           const int32_t var = read();
-          if (act) Input(Global(var), nullptr, nullptr);
-          break;
-        }
-        case pcInputGlobalItem: {  // global, expr index
-          const int32_t var = read();
-          TCompiledExpr& index = ExprAt(read());
+          TCompiledExpr* index1 = indexes >= 1 ? &ExprAt(read()) : nullptr;
+          TCompiledExpr* index2 = indexes >= 2 ? &ExprAt(read()) : nullptr;
           if (!act) break;
-          Evaluate(index);
-          Input(Global(var), index.Expr, nullptr);
-          break;
-        }
-        case pcInputGlobalItem2: {  // global, expr i, expr j
-          const int32_t var = read();
-          TCompiledExpr& index1 = ExprAt(read());
-          TCompiledExpr& index2 = ExprAt(read());
-          if (!act) break;
-          Evaluate(index1);
-          Evaluate(index2);
-          Input(Global(var), index1.Expr, index2.Expr);
-          break;
-        }
-        case pcInputLocal: {  // local
-          const int32_t var = read();
-          if (act) Input(Local(var), nullptr, nullptr);
-          break;
-        }
-        case pcInputLocalItem: {  // local, expr index
-          const int32_t var = read();
-          TCompiledExpr& index = ExprAt(read());
-          if (!act) break;
-          Evaluate(index);
-          Input(Local(var), index.Expr, nullptr);
-          break;
-        }
-        case pcInputLocalItem2: {  // local, expr i, expr j
-          const int32_t var = read();
-          TCompiledExpr& index1 = ExprAt(read());
-          TCompiledExpr& index2 = ExprAt(read());
-          if (!act) break;
-          Evaluate(index1);
-          Evaluate(index2);
-          Input(Local(var), index1.Expr, index2.Expr);
+          if (index1) Evaluate(*index1);
+          if (index2) Evaluate(*index2);
+          Input(global ? Global(var) : Local(var), index1 ? index1->Expr : nullptr,
+                index2 ? index2->Expr : nullptr);
           break;
         }
         case pcDecTemp: {  // temp: its int value - 1
