@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "cli/CheckDriver.h"
@@ -22,6 +23,12 @@ TMainThreadQueue& MainQueue() {
   static TMainThreadQueue queue;
   return queue;
 }
+
+// The host of the run in progress, or nullptr. The main thread asks it after
+// every call it serves whether the run must stop: a run that calls the main
+// thread without a break leaves the queue no pause in which to look at the
+// clock or the signals.
+THeadlessHost* GServedHost = nullptr;
 
 // The outcome of a run that was carried out to its end.
 TRunOutcome RunOutcome(const std::string& path, const THeadlessHost& host) {
@@ -46,7 +53,12 @@ TRunOutcome RunOutcome(const std::string& path, const THeadlessHost& host) {
 }  // namespace
 
 void InstallRunDispatcher() {
-  TThread::SetMainThreadDispatcher(MainQueue().Dispatcher());
+  TThread::SetMainThreadDispatcher([](const std::function<void()>& call) {
+    MainQueue().Send([&call] {
+      call();
+      if (GServedHost) GServedHost->CheckStop();
+    });
+  });
 }
 
 TRunOutcome RunProgram(const std::string& path, const TRunSettings& settings) {
@@ -76,8 +88,10 @@ TRunOutcome RunProgram(const std::string& path, const TRunSettings& settings) {
   setup.UseRunLock = false;
   setup.Performer.Field = &field;
   setup.Performer.Pauses = settings.Delay;
+  GServedHost = &host;
   TEvent finished = StartRun(std::move(code), host, control, reRun, setup);
   while (!MainQueue().RunUntil(finished, kStopCheckInterval)) host.CheckStop();
+  GServedHost = nullptr;
   host.Screen().EndLive();
   TRunOutcome outcome = RunOutcome(path, host);
   if (!settings.Png.empty()) {

@@ -67,7 +67,9 @@ TEST_F(RobotRunSession, ASignalStopsTheRunAndTheFilesAfterIt) {
     kill(child.Pid, signal);
     const TRunResult r = WaitRobotRun(child);
     EXPECT_EQ(r.Status, 5) << signal;
-    EXPECT_EQ(r.Out, "start\n") << signal;
+    // The signal may come before or after the first line is printed, as the
+    // Stop command may; what was printed is kept and hello.prg never runs.
+    EXPECT_TRUE(r.Out.empty() || r.Out == "start\n") << signal << ": " << r.Out;
     EXPECT_EQ(r.Err, kStopped) << signal;
   }
 }

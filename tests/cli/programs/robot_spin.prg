@@ -1,0 +1,4 @@
+main {
+  println "spinning";
+  пока (истина) налево;
+}
