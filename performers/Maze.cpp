@@ -4,7 +4,20 @@
 
 namespace {
 
-constexpr int kMinCells = 10;
+constexpr size_t kMinCells = 10;
+
+// The cells a dimension of n cells has once padded to at least kMinCells:
+// as many added on each side, so an odd shortfall adds one more than needed.
+size_t PaddedDimension(size_t n) {
+  return n < kMinCells ? n + 2 * ((kMinCells - n + 1) / 2) : n;
+}
+
+// The length of the longest line.
+size_t LongestLine(const TMazeLines& lines) {
+  size_t width = 0;
+  for (const std::string& line : lines) width = std::max(width, line.size());
+  return width;
+}
 
 // True when c lies in first .. last.
 bool InRange(char c, char first, char last) {
@@ -48,20 +61,20 @@ char TMazeState::CellAt(int x, int y) const {
   return line[x];
 }
 
+long long NormalisedCells(const TMazeLines& lines) {
+  return static_cast<long long>(PaddedDimension(lines.size()) *
+                                PaddedDimension(LongestLine(lines)));
+}
+
 int NormaliseMaze(TMazeLines& lines) {
-  const int rows = static_cast<int>(lines.size());
-  if (rows < kMinCells) {
-    const int pad = (kMinCells - rows + 1) / 2;
-    lines.insert(lines.begin(), pad, std::string());
-    lines.insert(lines.end(), pad, std::string());
-  }
-  size_t width = 0;
-  for (const std::string& line : lines) width = std::max(width, line.size());
-  if (width < kMinCells) {
-    const size_t pad = (kMinCells - width + 1) / 2;
-    for (std::string& line : lines) line.insert(0, pad, cell::Free);
-    width += 2 * pad;
-  }
+  const size_t rowPad = (PaddedDimension(lines.size()) - lines.size()) / 2;
+  lines.insert(lines.begin(), rowPad, std::string());
+  lines.insert(lines.end(), rowPad, std::string());
+  const size_t longest = LongestLine(lines);
+  const size_t width = PaddedDimension(longest);
+  const size_t columnPad = (width - longest) / 2;
+  if (columnPad > 0)
+    for (std::string& line : lines) line.insert(0, columnPad, cell::Free);
   for (std::string& line : lines)
     if (line.size() < width) line.append(width - line.size(), cell::Free);
   return static_cast<int>(width);

@@ -79,3 +79,6 @@ struct TMazeState {
 // line of a text narrower than 10, and every line is padded with free cells to
 // the common width. Returns that width.
 int NormaliseMaze(TMazeLines& lines);
+
+// The number of cells the maze text has once NormaliseMaze has padded it.
+long long NormalisedCells(const TMazeLines& lines);

@@ -1,7 +1,6 @@
 #include "performers/MazeFile.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "platform/Cp1251.h"
 #include "platform/Format.h"
@@ -12,11 +11,22 @@ namespace {
 enum : TStrId {
   idCannotOpen = 3020,
   idCannotWrite = 3021,
+  idTooLarge = 3022,
 };
+
+// The largest maze a file may hold, in cells once padded to at least 10 x 10.
+// A task of any sensible size fits many times over, while a small file of one
+// long line and many empty ones cannot ask for gigabytes of cells.
+constexpr long long kMaxMazeCells = 10'000'000;
+
+// No file longer than this holds a maze within kMaxMazeCells: a cell takes at
+// most four bytes (UTF-8) and a row of at least ten cells at most two more.
+constexpr size_t kMaxMazeBytes = 5 * kMaxMazeCells;
 
 const TStringTableSegment kMazeFileStrings{
     {idCannotOpen, "Не удается открыть файл '%s'."},
     {idCannotWrite, "Не удается записать файл '%s'."},
+    {idTooLarge, "Лабиринт в файле '%s' слишком велик."},
 };
 
 // The message for a file, with its name in the program's alphabet.
@@ -57,13 +67,19 @@ TMazeLines ReadMazeFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FileError(idCannotOpen, path);
   std::string bytes;
+  char buffer[65536];
   try {
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+      bytes.append(buffer, static_cast<size_t>(in.gcount()));
+      if (bytes.size() > kMaxMazeBytes) throw FileError(idTooLarge, path);
+    }
   } catch (const std::ios_base::failure&) {
     throw FileError(idCannotOpen, path);  // a folder, or a read error of the device
   }
   if (in.bad()) throw FileError(idCannotOpen, path);
-  return SplitMazeText(cp1251::DecodeFileText(bytes));
+  TMazeLines lines = SplitMazeText(cp1251::DecodeFileText(bytes));
+  if (NormalisedCells(lines) > kMaxMazeCells) throw FileError(idTooLarge, path);
+  return lines;
 }
 
 void WriteMazeFile(const std::filesystem::path& path, const TMazeLines& lines) {

@@ -26,7 +26,8 @@ TMazeLines SplitMazeText(std::string_view text);
 // The file content of a maze: every line followed by CR LF.
 std::string JoinMazeText(const TMazeLines& lines);
 
-// Reads a maze file; throws EMazeFileError when it cannot be read.
+// Reads a maze file; throws EMazeFileError when it cannot be read or holds
+// more than ten million cells once padded to at least 10 x 10.
 TMazeLines ReadMazeFile(const std::filesystem::path& path);
 
 // Writes a maze file; throws EMazeFileError when it cannot be written.

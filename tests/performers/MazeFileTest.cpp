@@ -89,6 +89,22 @@ TEST_F(MazeFileTest, UnreadableFileIsReportedWithItsName) {
   EXPECT_THROW(ReadMazeFile(Dir), EMazeFileError);
 }
 
+TEST_F(MazeFileTest, AMazeOfMoreThanTenMillionCellsIsRefused) {
+  // One line of 10,000 cells and empty lines below: the padded maze has a
+  // row of 10,000 cells for every line.
+  const std::string wide = std::string(10000, '.') + "\n";
+  const std::filesystem::path fits = RawFile("fits.maz", wide + std::string(999, '\n'));
+  EXPECT_EQ(ReadMazeFile(fits).size(), 1000u);
+  const std::filesystem::path large = RawFile("large.maz", wide + std::string(1000, '\n'));
+  try {
+    ReadMazeFile(large);
+    FAIL() << "no error";
+  } catch (const EMazeFileError& e) {
+    EXPECT_EQ(cp1251::ToUtf8(e.what()), "Лабиринт в файле '" + large.string() + "' слишком велик.");
+  }
+  EXPECT_THROW(ReadMazeFile("/dev/zero"), EMazeFileError);
+}
+
 TEST_F(MazeFileTest, UnwritableFileIsReportedWithItsName) {
   const std::filesystem::path path = Dir / "no-such-folder" / "task.maz";
   try {
