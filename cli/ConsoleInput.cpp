@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,6 +22,12 @@ TConsoleInput::TConsoleInput() : FFd(STDIN_FILENO), FOwnFd(false), FTerminal(isa
 TConsoleInput::TConsoleInput(const std::string& path)
     : FFd(open(path.c_str(), O_RDONLY | O_CLOEXEC)), FOwnFd(true), FTerminal(false) {
   if (FFd < 0) throw EInputFileError("cannot read " + path + ": " + std::strerror(errno));
+  // A folder opens, but every read of it fails; it is no input.
+  struct stat info;
+  if (fstat(FFd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    close(FFd);
+    throw EInputFileError("cannot read " + path + ": " + std::strerror(EISDIR));
+  }
   FTerminal = isatty(FFd);
 }
 

@@ -29,7 +29,8 @@ class TConsoleInput {
  public:
   // Standard input.
   TConsoleInput();
-  // The file at path; raises EInputFileError when it cannot be opened.
+  // The file at path; raises EInputFileError when it cannot be opened or is a
+  // folder.
   explicit TConsoleInput(const std::string& path);
   ~TConsoleInput();
 
