@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -30,6 +31,10 @@ std::vector<std::string> SplitLines(const std::string& text) {
 std::vector<std::string> ReadProgramLines(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw EUnreadableFile("cannot read " + path + ": " + std::strerror(errno));
+  // A folder opens, but reading it gives nothing: it would pass for an empty program.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error))
+    throw EUnreadableFile("cannot read " + path + ": " + std::strerror(EISDIR));
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (in.bad()) throw EUnreadableFile("cannot read " + path);

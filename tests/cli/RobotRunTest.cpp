@@ -76,6 +76,10 @@ TEST_F(RobotRun, TheHighestStatusOfSeveralFiles) {
   EXPECT_NE(r.Err.find(bad + ":2:3: "), std::string::npos);
   EXPECT_NE(r.Err.find("robot-run: cannot read " + missing), std::string::npos);
   EXPECT_EQ(Run({"--check", good, bad}).Status, 2);
+  // A folder is no program, not even an empty one.
+  const TRunResult folder = Run({"--check", FDir.string()});
+  EXPECT_EQ(folder.Status, 4);
+  EXPECT_EQ(folder.Err, "robot-run: cannot read " + FDir.string() + ": Is a directory\n");
 }
 
 TEST_F(RobotRun, ThePerformerDecidesWhichCommandsExist) {
