@@ -83,7 +83,10 @@ TMazeLines ReadMazeFile(const std::filesystem::path& path) {
 }
 
 void WriteMazeFile(const std::filesystem::path& path, const TMazeLines& lines) {
-  const std::string text = JoinMazeText(lines);
+  std::string text = JoinMazeText(lines);
+  // Windows-1251 bytes that happen to form UTF-8 would be read back as other
+  // characters; the same text in UTF-8 reads back unchanged.
+  if (cp1251::DecodeFileText(text) != text) text = cp1251::ToUtf8(text);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) throw FileError(idCannotWrite, path);
   out.write(text.data(), static_cast<std::streamsize>(text.size()));

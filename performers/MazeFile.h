@@ -3,7 +3,8 @@
 // The writer joins the lines with CR LF and ends the last one with CR LF too;
 // the reader splits at CR LF, LF or CR, so a written file reads back as the same
 // lines. Files are Windows-1251; a file that is valid UTF-8 with non-ASCII bytes
-// is read as UTF-8.
+// is read as UTF-8, so a text whose Windows-1251 bytes would pass for UTF-8 is
+// written in UTF-8.
 #pragma once
 
 #include <filesystem>

@@ -71,6 +71,14 @@ TEST_F(MazeFileTest, WrittenFileReadsBackAsTheSameLines) {
   EXPECT_EQ(ReadMazeFile(path), lines);
 }
 
+TEST_F(MazeFileTest, WindowsTextThatLooksLikeUtf8ReadsBackTheSame) {
+  // "Я°" in Windows-1251 is DF B0, a well-formed UTF-8 character.
+  const TMazeLines lines{"0\xDF\xB0."};
+  const std::filesystem::path path = Dir / "task.maz";
+  WriteMazeFile(path, lines);
+  EXPECT_EQ(ReadMazeFile(path), lines);
+}
+
 TEST_F(MazeFileTest, ReadsUtf8AndWindows1251) {
   EXPECT_EQ(ReadMazeFile(RawFile("utf8.maz", "w\xD0\xB6\nx")),
             (TMazeLines{cp1251::FromUtf8("wж"), "x"}));
