@@ -38,5 +38,9 @@ std::vector<std::string> ReadProgramLines(const std::string& path) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (in.bad()) throw EUnreadableFile("cannot read " + path);
-  return SplitLines(cp1251::DecodeFileText(bytes.str()));
+  // The byte-order mark some editors put before UTF-8 text is not part of it.
+  constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+  std::string_view text = bytes.view();
+  if (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
+  return SplitLines(cp1251::DecodeFileText(text));
 }

@@ -23,6 +23,8 @@ constexpr long long kMaxMazeCells = 10'000'000;
 // most four bytes (UTF-8) and a row of at least ten cells at most two more.
 constexpr size_t kMaxMazeBytes = 5 * kMaxMazeCells;
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 const TStringTableSegment kMazeFileStrings{
     {idCannotOpen, "Не удается открыть файл '%s'."},
     {idCannotWrite, "Не удается записать файл '%s'."},
@@ -77,7 +79,10 @@ TMazeLines ReadMazeFile(const std::filesystem::path& path) {
     throw FileError(idCannotOpen, path);  // a folder, or a read error of the device
   }
   if (in.bad()) throw FileError(idCannotOpen, path);
-  TMazeLines lines = SplitMazeText(cp1251::DecodeFileText(bytes));
+  // The byte-order mark some editors put before UTF-8 text is no cell.
+  std::string_view text = bytes;
+  if (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
+  TMazeLines lines = SplitMazeText(cp1251::DecodeFileText(text));
   if (NormalisedCells(lines) > kMaxMazeCells) throw FileError(idTooLarge, path);
   return lines;
 }

@@ -65,6 +65,10 @@ TEST_F(RobotRun, EveryLineBreakConventionAndBothEncodings) {
     EXPECT_EQ(r.Status, 2) << name;
     EXPECT_EQ(r.Err, file + ":2:3: Ошибка трансляции: не могу понять, что такое 'х'.\n") << name;
   }
+  // The byte-order mark before UTF-8 text is no character of the first line.
+  const std::string bom = Write("bom.prg", "\xEF\xBB\xBFint a;\n" + utf8);
+  EXPECT_EQ(Run({"--check", bom}).Err,
+            bom + ":3:3: Ошибка трансляции: не могу понять, что такое 'х'.\n");
 }
 
 TEST_F(RobotRun, TheHighestStatusOfSeveralFiles) {

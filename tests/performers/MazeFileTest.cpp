@@ -84,6 +84,9 @@ TEST_F(MazeFileTest, ReadsUtf8AndWindows1251) {
             (TMazeLines{cp1251::FromUtf8("wж"), "x"}));
   EXPECT_EQ(ReadMazeFile(RawFile("cp.maz", "w\xE6\r\n")), (TMazeLines{"w\xE6"}));
   EXPECT_EQ(ReadMazeFile(RawFile("empty.maz", "")), TMazeLines{});
+  // The byte-order mark before UTF-8 text is no cell of the first row.
+  EXPECT_EQ(ReadMazeFile(RawFile("bom.maz", "\xEF\xBB\xBFw\xD0\xB6\r\n0x\r\n")),
+            (TMazeLines{cp1251::FromUtf8("wж"), "0x"}));
 }
 
 TEST_F(MazeFileTest, UnreadableFileIsReportedWithItsName) {
