@@ -15,6 +15,8 @@ namespace {
 // How long one wait for input lasts before the stop test is asked again.
 constexpr int kPollMilliseconds = 20;
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 }  // namespace
 
 TConsoleInput::TConsoleInput() : FFd(STDIN_FILENO), FOwnFd(false), FTerminal(isatty(FFd)) {}
@@ -62,15 +64,18 @@ bool TConsoleInput::ReadSome() {
 
 void TConsoleInput::TakeLines() {
   size_t start = 0;
-  for (size_t end; (end = FPending.find('\n', start)) != std::string::npos; start = end + 1) {
-    std::string bytes = FPending.substr(start, end - start);
-    if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
-    FLines.push_back(cp1251::DecodeFileText(bytes));
-  }
+  for (size_t end; (end = FPending.find('\n', start)) != std::string::npos; start = end + 1)
+    AddLine(std::string_view(FPending).substr(start, end - start));
   FPending.erase(0, start);
   if (FEnded && !FPending.empty()) {
-    if (FPending.back() == '\r') FPending.pop_back();
-    FLines.push_back(cp1251::DecodeFileText(FPending));
+    AddLine(FPending);
     FPending.clear();
   }
+}
+
+void TConsoleInput::AddLine(std::string_view bytes) {
+  if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
+  // The byte-order mark some editors put before UTF-8 text is nothing typed.
+  if (FLines.empty() && bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+  FLines.push_back(cp1251::DecodeFileText(bytes));
 }

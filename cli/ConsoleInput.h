@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // An input file that cannot be opened; the message names it (UTF-8).
@@ -57,6 +58,8 @@ class TConsoleInput {
   bool ReadSome();
   // Moves the complete lines of FPending (all of it at the end) into FLines.
   void TakeLines();
+  // Adds the line of bytes (without its LF) to FLines.
+  void AddLine(std::string_view bytes);
 
   int FFd;
   bool FOwnFd;
