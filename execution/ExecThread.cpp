@@ -42,6 +42,9 @@ void TExecThread::RunProgram() {
     performer.RequestRepaint();
     FExecutor->SetInstructionBudget(FSetup.InstructionBudget);
     FExecutor->Run(*FCode);
+    // A run ended by its instruction budget was stopped, as Stop would have
+    // stopped it, and the report says so.
+    if (FExecutor->BudgetSpent()) FControl.StopRequested = true;
   } catch (const std::exception& error) {
     FMessage = RunErrorText(error);
     const int line = FExecutor ? FExecutor->Line() : 0;

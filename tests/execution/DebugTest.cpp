@@ -157,6 +157,16 @@ TEST_F(Debugging, StopWhileRunningEndsAnEndlessLoop) {
   EXPECT_EQ(ReportText(), "Программа остановлена пользователем.");
 }
 
+TEST_F(Debugging, AnInstructionBudgetStopsTheRunAsStopDoes) {
+  TRunSetup setup;
+  setup.UseRunLock = false;
+  setup.Performer.Field = &FField;
+  setup.InstructionBudget = 1000;
+  RunToEnd(FMain, FHost, FControl,
+           Translate(ProgramLines("main {\n  while (true) { }\n}\n"), pkRobot), reRun, setup);
+  EXPECT_EQ(ReportText(), "Программа остановлена пользователем.");
+}
+
 TEST_F(Debugging, StopWhileAReadWaitsEndsTheRun) {
   FHost.Typed = {"5"};
   FHost.OnRead = [this] { FControl.RequestStop(); };
