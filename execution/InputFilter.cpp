@@ -1,7 +1,9 @@
 #include "execution/InputFilter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 void TInputFilter::Begin(TInputMode mode) {
@@ -19,10 +21,10 @@ TCharAction TInputFilter::Accept(char c, int caretColumn, char leftOfCaret) {
   const bool numeric = FMode == TInputMode::Integer || FMode == TInputMode::Real;
 
   if (c == kBackspaceChar) {
-    // A Backspace at the start of the line deletes nothing but still counts,
-    // so that a sign is accepted again; the count does not go below zero, or
-    // a second sign would pass.
-    if (FTypedCount > 0) --FTypedCount;
+    // A Backspace at the start of the line deletes nothing but still counts:
+    // the count may fall below zero, and then a sign is accepted again for
+    // each extra Backspace (the conversion refuses a second sign).
+    --FTypedCount;
     if (caretColumn <= 0) return TCharAction::Drop;
     if (leftOfCaret == kDecimalSeparator) FSeparatorTyped = false;
     return TCharAction::Edit;
@@ -106,6 +108,29 @@ bool IsRealSyntax(std::string_view text) {
   return pos == text.size();
 }
 
+// True when a text of real syntax whose value lies outside the double range
+// is too small rather than too large: its first non-zero digit stands below
+// the units once the exponent is applied.
+bool IsBelowOne(std::string_view text) {
+  const size_t whole = DigitRun(text);
+  const size_t nonZero = text.find_first_not_of("0.");
+  int64_t power = 0;
+  if (nonZero < whole)
+    power = static_cast<int64_t>(whole - nonZero) - 1;
+  else if (nonZero < text.size())
+    power = -static_cast<int64_t>(nonZero - whole);
+  const size_t mark = text.find_first_of("eE");
+  if (mark != std::string_view::npos) {
+    std::string_view exponent = text.substr(mark + 1);
+    const bool negative = exponent.front() == '-';
+    if (exponent.front() == '-' || exponent.front() == '+') exponent.remove_prefix(1);
+    int64_t magnitude = 0;
+    for (char c : exponent) magnitude = std::min<int64_t>(magnitude * 10 + (c - '0'), 1000000000);
+    power += negative ? -magnitude : magnitude;
+  }
+  return power < 0;
+}
+
 }  // namespace
 
 bool ConvertTypedInteger(std::string_view text, int& value) {
@@ -139,7 +164,11 @@ bool ConvertTypedReal(std::string_view text, double& value) {
   static_assert(kDecimalSeparator == '.');
   double magnitude = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(magnitude))
+  if (end != text.data() + text.size()) return false;
+  // A number too small for a double is read as zero; one too large is refused.
+  if (error == std::errc::result_out_of_range && IsBelowOne(text))
+    magnitude = 0.0;
+  else if (error != std::errc() || !std::isfinite(magnitude))
     return false;
   value = negative ? -magnitude : magnitude;
   return true;

@@ -48,7 +48,8 @@ class TInputFilter {
 
   bool Active() const { return FMode != TInputMode::None; }
   TInputMode Mode() const { return FMode; }
-  // Characters typed into the current input, net of Backspaces, never below 0.
+  // Characters typed into the current input, net of Backspaces; a Backspace
+  // at the start of the line lowers it too, so it may be negative.
   int TypedCount() const { return FTypedCount; }
   // The current real input already holds a decimal separator.
   bool SeparatorTyped() const { return FSeparatorTyped; }

@@ -35,11 +35,12 @@ INSTANTIATE_TEST_SUITE_P(
         TTypingCase{TInputMode::Real, "-.5,", "-.5"},
         // Backspace deleting a digit does not free a second separator.
         TTypingCase{TInputMode::Real, "1.5\b.7", "1.7"},
-        // A Backspace at the start deletes nothing but lets a sign in again;
-        // it never lets a second sign in.
+        // A Backspace at the start deletes nothing but still lowers the
+        // count, so each extra one lets one more sign in.
         TTypingCase{TInputMode::Integer, "5\b\b-7", "-7"},
-        TTypingCase{TInputMode::Integer, "5\b\b--7", "-7"},
-        TTypingCase{TInputMode::Integer, "\b\b\b-1-", "-1"},
+        TTypingCase{TInputMode::Integer, "5\b\b--7", "--7"},
+        TTypingCase{TInputMode::Integer, "5\b\b---7", "--7"},
+        TTypingCase{TInputMode::Integer, "\b\b\b-1-", "-1-"},
         // Enter ends the input; later keys do not reach the line.
         TTypingCase{TInputMode::Integer, "4\r5", "4"}, TTypingCase{TInputMode::Integer, "\r", ""},
         // Strings keep every blank; Tab fills up to the next multiple of 4.
@@ -145,7 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TRealCase{"1.2.3", false, kBadRealInput}, TRealCase{".", false, kBadRealInput},
                     TRealCase{"-", false, kBadRealInput}, TRealCase{"", false, kBadRealInput},
                     TRealCase{"inf", false, kBadRealInput}, TRealCase{"nan", false, kBadRealInput},
-                    TRealCase{"1e", false, kBadRealInput},
-                    TRealCase{"1e999", false, kBadRealInput}));
+                    TRealCase{"1e", false, kBadRealInput}, TRealCase{"1e999", false, kBadRealInput},
+                    // A number too small for a double is zero.
+                    TRealCase{"0." + std::string(400, '0') + "1", true, 0.0},
+                    TRealCase{"-1e-999", true, 0.0},
+                    TRealCase{std::string(400, '9') + ".5", false, kBadRealInput},
+                    TRealCase{"0.001e400", false, kBadRealInput}));
 
 }  // namespace
