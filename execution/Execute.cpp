@@ -324,8 +324,11 @@ void TExecutor::CopyActivation(TProcedure& to, const TProcedure& from) {
     to.Assign(from);
     return;
   }
+  // The temporaries keep the values of the record's last activation: each
+  // has one type for the life of the program and every path through a
+  // procedure writes a temporary before it reads it, so their values never
+  // pass from one activation to the next.
   CopyValues(to.Variables, from.Variables);
-  CopyValues(to.Temporaries, from.Temporaries);
   to.Code = from.Code;
   to.ArgCount = from.ArgCount;
   to.Active = true;

@@ -7,14 +7,16 @@
 namespace {
 
 // The operations of a compiled expression. The loads push a value; an element
-// operation replaces the index (or the two indexes) on top by the element; a
-// binary operation combines the value below the top with its right operand:
-// the value on top (popped) or the operand it names (a constant or a
-// variable). The binary operations come in groups of five, one per place of
-// the right operand in the order of TSource: a group for each of the
-// operators "+" to ">=" (codes 17 to 29), whose int case is computed inline,
-// and ocBinary for the other operators.
-enum TOpCode : uint8_t {
+// operation replaces the index (or the two indexes) on top by the element, or
+// pushes the element at an index that it loads itself; a binary operation
+// combines its left operand with its right one. The left operand is the value
+// below the top, or, when both operands are loads, one the operation loads
+// itself; the right one is then the value on top (popped) or an operand the
+// operation names (a constant or a variable). Each operator "+" to ">="
+// (codes 17 to 29), whose int case is computed inline, has a group of
+// kOperandForms operations, one per place of its operands (BinaryCode), and
+// ocBinary's group serves the other operators.
+enum TOpCode : uint16_t {
   ocConst,
   ocGlobal,
   ocLocal,
@@ -24,22 +26,29 @@ enum TOpCode : uint8_t {
   ocGlobalItem2,
   ocLocalItem2,
   ocNot,
-  ocBinary,
-  ocFirstOperator = ocBinary + 5,
+  ocGlobalItemAt,  // + the source of the index (srConst to srTemp)
+  ocLocalItemAt = ocGlobalItemAt + 5,
+  ocBinary = ocLocalItemAt + 5,
 };
 
-// Where the right operand of a binary operation is.
+// Where an operand is.
 enum TSource : uint8_t { srStack, srConst, srGlobal, srLocal, srTemp };
 
 // The operators with an operation group of their own.
 constexpr uint8_t kFirstOperator = opPlus;
 constexpr uint8_t kLastOperator = opGreaterEqual;
 
-// The code of the binary operation of the operator with its right operand at
-// the source.
-constexpr uint8_t BinaryCode(uint8_t operation, uint8_t source) {
-  if (operation < kFirstOperator || operation > kLastOperator) return ocBinary + source;
-  return ocFirstOperator + (operation - kFirstOperator) * 5 + source;
+// The places of the two operands: the left one on the stack and the right
+// one at any source, or both loaded by the operation.
+constexpr uint16_t kOperandForms = 5 + 4 * 4;
+
+// The code of the binary operation of the operator with its operands at the
+// sources (left at srStack, or both at sources other than srStack).
+constexpr uint16_t BinaryCode(uint8_t operation, uint8_t left, uint8_t right) {
+  const uint16_t group =
+      operation < kFirstOperator || operation > kLastOperator ? 0 : operation - kFirstOperator + 1;
+  const uint16_t form = left == srStack ? right : 5 + (left - 1) * 4 + (right - 1);
+  return ocBinary + group * kOperandForms + form;
 }
 
 // Copies a scalar variable onto the stack; false for anything else.
@@ -205,25 +214,42 @@ struct TFrame {
   const TVarList& Temps;
 };
 
-// A binary operation: Operation is its operator, or 0 for the operator the
-// operation carries; Source is where its right operand is. The result
-// replaces the value below the top (or the top, for an operand not on the
-// stack); false when a variable read is not a scalar.
-template <uint8_t Operation, uint8_t Source>
-[[gnu::always_inline]] inline bool Binary(const TFastExprOp& op, const TFrame& frame,
-                                          TScalar* stack, int32_t& top) {
-  TScalar operand;
-  const TScalar* right = &operand;
-  if constexpr (Source == srStack) {
-    right = &stack[top--];
-  } else if constexpr (Source == srConst) {
-    operand.Type = op.Type;
-    operand.Bits = op.Value;
+// An operand at a source other than the stack into the slot: the constant
+// (type, value) or the variable at the index; false when the variable is not
+// a scalar.
+template <uint8_t Source>
+[[gnu::always_inline]] inline bool Fetch(const TFrame& frame, int32_t index, uint8_t type,
+                                         uint64_t value, TScalar& slot) {
+  if constexpr (Source == srConst) {
+    slot.Type = type;
+    slot.Bits = value;
+    return true;
   } else {
     const TVarList& list = Source == srGlobal  ? frame.Globals
                            : Source == srLocal ? frame.Locals
                                                : frame.Temps;
-    if (!Load(list[op.Index], operand)) return false;
+    return Load(list[index], slot);
+  }
+}
+
+// A binary operation: Operation is its operator, or 0 for the operator the
+// operation carries; Left and Right are where its operands are. The result
+// replaces the left operand on the stack, or is pushed when the operation
+// loads both; false when a variable read is not a scalar.
+template <uint8_t Operation, uint8_t Left, uint8_t Right>
+[[gnu::always_inline]] inline bool Binary(const TFastExprOp& op, const TFrame& frame,
+                                          TScalar* stack, int32_t& top) {
+  TScalar operand;
+  const TScalar* right = &operand;
+  if constexpr (Left == srStack) {
+    if constexpr (Right == srStack)
+      right = &stack[top--];
+    else if (!Fetch<Right>(frame, op.Index, op.Type, op.Value, operand))
+      return false;
+  } else {
+    if (!Fetch<Right>(frame, op.RightIndex, op.RightType, op.RightValue, operand)) return false;
+    if (!Fetch<Left>(frame, op.Index, op.Type, op.Value, stack[top + 1])) return false;
+    ++top;
   }
   TScalar& left = stack[top];
   const uint8_t operation = Operation != 0 ? Operation : op.Operation;
@@ -233,17 +259,52 @@ template <uint8_t Operation, uint8_t Source>
   return true;
 }
 
-// The five operations of one binary operator (0: of ocBinary).
-#define ROBOT_BINARY_CASE(operation, source)                             \
-  case BinaryCode(operation, source):                                    \
-    if (!Binary<operation, source>(op, frame, stack, top)) return false; \
+// An element of a one-index array whose index the operation loads: pushes it.
+template <uint8_t Source>
+[[gnu::always_inline]] inline bool ElementAt(const TFastExprOp& op, const TFrame& frame,
+                                             const TVarList& arrays, TScalar* stack, int32_t& top) {
+  TScalar& slot = stack[top + 1];
+  if (!Fetch<Source>(frame, op.RightIndex, op.RightType, op.RightValue, slot) ||
+      !LoadElement(arrays[op.Index], slot))
+    return false;
+  ++top;
+  return true;
+}
+
+// The operations of one binary operator (0: of ocBinary), in the order of
+// BinaryCode.
+#define ROBOT_BINARY_CASE(operation, left, right)                             \
+  case BinaryCode(operation, left, right):                                    \
+    if (!Binary<operation, left, right>(op, frame, stack, top)) return false; \
     break;
-#define ROBOT_BINARY_CASES(operation)    \
-  ROBOT_BINARY_CASE(operation, srStack)  \
-  ROBOT_BINARY_CASE(operation, srConst)  \
-  ROBOT_BINARY_CASE(operation, srGlobal) \
-  ROBOT_BINARY_CASE(operation, srLocal)  \
-  ROBOT_BINARY_CASE(operation, srTemp)
+#define ROBOT_LOADED_LEFT_CASES(operation, left) \
+  ROBOT_BINARY_CASE(operation, left, srConst)    \
+  ROBOT_BINARY_CASE(operation, left, srGlobal)   \
+  ROBOT_BINARY_CASE(operation, left, srLocal)    \
+  ROBOT_BINARY_CASE(operation, left, srTemp)
+#define ROBOT_BINARY_CASES(operation)             \
+  ROBOT_BINARY_CASE(operation, srStack, srStack)  \
+  ROBOT_BINARY_CASE(operation, srStack, srConst)  \
+  ROBOT_BINARY_CASE(operation, srStack, srGlobal) \
+  ROBOT_BINARY_CASE(operation, srStack, srLocal)  \
+  ROBOT_BINARY_CASE(operation, srStack, srTemp)   \
+  ROBOT_LOADED_LEFT_CASES(operation, srConst)     \
+  ROBOT_LOADED_LEFT_CASES(operation, srGlobal)    \
+  ROBOT_LOADED_LEFT_CASES(operation, srLocal)     \
+  ROBOT_LOADED_LEFT_CASES(operation, srTemp)
+#define ROBOT_ELEMENT_CASES(code, arrays)                                  \
+  case code + int{srConst}:                                                \
+    if (!ElementAt<srConst>(op, frame, arrays, stack, top)) return false;  \
+    break;                                                                 \
+  case code + int{srGlobal}:                                               \
+    if (!ElementAt<srGlobal>(op, frame, arrays, stack, top)) return false; \
+    break;                                                                 \
+  case code + int{srLocal}:                                                \
+    if (!ElementAt<srLocal>(op, frame, arrays, stack, top)) return false;  \
+    break;                                                                 \
+  case code + int{srTemp}:                                                 \
+    if (!ElementAt<srTemp>(op, frame, arrays, stack, top)) return false;   \
+    break;
 
 }  // namespace
 
@@ -265,7 +326,7 @@ bool TFastExpr::CompileItems(const TStackDatum& expr, int32_t globalCount, int32
       case dkOperator:
         if (item.Operation == opNot) {
           if (depth < 1) return false;
-          FOps.push_back({ocNot, 0, 0, 0, 0});
+          FOps.push_back({.Code = ocNot});
         } else {
           if (depth < 2) return false;
           AddBinary(item.Operation);
@@ -292,10 +353,10 @@ bool TFastExpr::CompileItems(const TStackDatum& expr, int32_t globalCount, int32
         if (!CompileItems(*item.Index1, globalCount, depth) || depth != before + 1) return false;
         if (item.Index2) {
           if (!CompileItems(*item.Index2, globalCount, depth) || depth != before + 2) return false;
-          FOps.push_back({global ? ocGlobalItem2 : ocLocalItem2, 0, 0, item.Int, 0});
+          FOps.push_back({.Code = global ? ocGlobalItem2 : ocLocalItem2, .Index = item.Int});
           --depth;
         } else {
-          FOps.push_back({global ? ocGlobalItem : ocLocalItem, 0, 0, item.Int, 0});
+          AddElement(global, item.Int);
         }
         if (!global && item.Int >= FLocalsNeeded) FLocalsNeeded = item.Int + 1;
         continue;
@@ -310,21 +371,56 @@ bool TFastExpr::CompileItems(const TStackDatum& expr, int32_t globalCount, int32
   return true;
 }
 
-void TFastExpr::AddLoad(uint8_t code, int32_t index, uint8_t type, uint64_t value) {
+void TFastExpr::AddLoad(uint16_t code, int32_t index, uint8_t type, uint64_t value) {
   if (code == ocLocal && index >= FLocalsNeeded) FLocalsNeeded = index + 1;
   if (code == ocTemp && index >= FTempsNeeded) FTempsNeeded = index + 1;
-  FOps.push_back({code, 0, type, index, value});
+  FOps.push_back({.Code = code, .Type = type, .Index = index, .Value = value});
+}
+
+// The source of the operand a load operation pushes.
+static_assert(ocConst + 1 == srConst && ocTemp + 1 == srTemp);
+constexpr uint8_t SourceOfLoad(uint16_t code) {
+  return static_cast<uint8_t>(code + 1);
+}
+constexpr bool IsLoad(uint16_t code) {
+  return code <= ocTemp;
 }
 
 void TFastExpr::AddBinary(uint8_t operation) {
+  const size_t count = FOps.size();
   TFastExprOp& last = FOps.back();
-  static_assert(ocConst + 1 == srConst && ocTemp + 1 == srTemp);
-  if (last.Code <= ocTemp) {
-    last.Code = BinaryCode(operation, last.Code + 1);
-    last.Operation = operation;
+  if (!IsLoad(last.Code)) {
+    FOps.push_back({.Code = BinaryCode(operation, srStack, srStack), .Operation = operation});
     return;
   }
-  FOps.push_back({BinaryCode(operation, srStack), operation, 0, 0, 0});
+  const uint8_t right = SourceOfLoad(last.Code);
+  // A load just before the right operand's load is the whole left operand:
+  // an operand made of more than one operation ends with one that is no load.
+  if (count >= 2 && IsLoad(FOps[count - 2].Code)) {
+    TFastExprOp& first = FOps[count - 2];
+    first.Code = BinaryCode(operation, SourceOfLoad(first.Code), right);
+    first.Operation = operation;
+    first.RightType = last.Type;
+    first.RightIndex = last.Index;
+    first.RightValue = last.Value;
+    FOps.pop_back();
+    return;
+  }
+  last.Code = BinaryCode(operation, srStack, right);
+  last.Operation = operation;
+}
+
+void TFastExpr::AddElement(bool global, int32_t array) {
+  TFastExprOp& last = FOps.back();
+  if (IsLoad(last.Code)) {
+    last.Code = (global ? ocGlobalItemAt : ocLocalItemAt) + SourceOfLoad(last.Code);
+    last.RightType = last.Type;
+    last.RightIndex = last.Index;
+    last.RightValue = last.Value;
+    last.Index = array;
+    return;
+  }
+  FOps.push_back({.Code = global ? ocGlobalItem : ocLocalItem, .Index = array});
 }
 
 bool TFastExpr::Evaluate(const TVarList& globals, const TProcedure& current,
@@ -368,6 +464,8 @@ bool TFastExpr::Evaluate(const TVarList& globals, const TProcedure& current,
       case ocNot:
         SetLogical(stack[top], !IsTrue(stack[top]));
         break;
+        ROBOT_ELEMENT_CASES(ocGlobalItemAt, globals)
+        ROBOT_ELEMENT_CASES(ocLocalItemAt, locals)
         ROBOT_BINARY_CASES(0)
         ROBOT_BINARY_CASES(opPlus)
         ROBOT_BINARY_CASES(opMinus)

@@ -35,14 +35,20 @@ struct TScalar {
   };
 };
 
-// One operation of a compiled expression (FastExpr.cpp lists them); Index is
-// a variable's index, Value a constant's value.
+// One operation of a compiled expression (FastExpr.cpp lists them). An
+// operand that is not on the stack is a constant (Type, Value) or a variable
+// (Index); Index is also the array of an element operation. The Right fields
+// name the right operand of a binary operation whose two operands are both
+// loads, and the index of an element operation whose index is one.
 struct TFastExprOp {
-  uint8_t Code;
-  uint8_t Operation;  // the operator of a binary operation
-  uint8_t Type;       // the type of a constant
-  int32_t Index;
-  uint64_t Value;
+  uint16_t Code = 0;
+  uint8_t Operation = 0;  // the operator of a binary operation
+  uint8_t Type = 0;
+  uint8_t RightType = 0;
+  int32_t Index = 0;
+  int32_t RightIndex = 0;
+  uint64_t Value = 0;
+  uint64_t RightValue = 0;
 };
 
 class TFastExpr {
@@ -69,9 +75,13 @@ class TFastExpr {
   // element reference compiles in place); depth is the stack depth so far.
   bool CompileItems(const TStackDatum& expr, int32_t globalCount, int32_t& depth);
   // Appends a load of a scalar: a constant or a variable reference.
-  void AddLoad(uint8_t code, int32_t index, uint8_t type, uint64_t value);
-  // Appends a binary operator, merging it with a load just before it.
+  void AddLoad(uint16_t code, int32_t index, uint8_t type, uint64_t value);
+  // Appends a binary operator, merging it with the loads of one or both of
+  // its operands just before it.
   void AddBinary(uint8_t operation);
+  // Appends an element operation of the array (global or local), merging it
+  // with the load of its index just before it.
+  void AddElement(bool global, int32_t array);
 };
 
 // An expression object of the code and its compiled form; State tells
