@@ -67,256 +67,333 @@ void TExecutor::Run(TPseudoCode& code) {
   FEvents = FControl.Events();
   FTop = 0;
   FBudgetSpent = false;
+  FRemaining = FBudget;
   PrepareExpressions();
+  DecodeSteps();
   FSpareActivations.clear();
   FSpareActivations.resize(code.Procedures.Count());
-  uint64_t executed = 0;
-  const uint64_t budget = FBudget;
   code.ClearPosition();
-  // The position lives in a local while the loop reads operands, so that
-  // reading a word does not wait for the store of the one before; it goes
-  // back to the code around the calls that read or move it there.
-  const int32_t* const words = code.Words().data();
-  const int32_t end = code.End();
+  const TStep* const steps = FSteps.data();
+  const TRunControl& control = FControl;
+  const bool counted = FBudget != 0;
   int32_t pos = 0;
-  const auto read = [&]() -> int32_t { return pos < end ? words[pos++] : 0; };
-  const auto leave = [&]() { code.Position = pos; };
-  const auto resume = [&]() { pos = code.Position; };
+  const TStep* step = nullptr;
+  // Each step ends with a jump of its own to the next step's handler, so that
+  // the processor predicts every such jump from the step it follows.
+  static constexpr void* kHandlers[] = {
+      &&generic, &&setGlobal,  &&setLocal,    &&setTemp,           &&setGlobalItem, &&setLocalItem,
+      &&test,    &&jump,       &&jumpIfFalse, &&jumpIfNotPositive, &&decTemp,       &&line,
+      &&call,    &&takeResult, &&setResult,   &&doReturn,          &&nothing,
+  };
+  static_assert(std::size(kHandlers) == skNothing + 1);
+#define ROBOT_NEXT_STEP()                                                                 \
+  do {                                                                                    \
+    if ((control.PendingBits() & TRunControl::BitOf(reStop)) && StopEventTaken()) return; \
+    if (counted && !BudgetLeft()) return;                                                 \
+    step = &steps[pos];                                                                   \
+    goto* kHandlers[step->Kind];                                                          \
+  } while (false)
   try {
-    for (;;) {
-      const int32_t opcode = read();
-      if (StopSignalled()) return;
-      if (budget != 0 && ++executed > budget) {
-        FBudgetSpent = true;
-        return;
-      }
-      const bool act = FSkipMode == 0;
-      switch (opcode) {
-        case pcEnd:
-          return;
-        case pcSetGlobal: {  // global, expr: global := value
-          const int32_t var = read();
-          TCompiledExpr& value = ExprAt(read());
-          if (act) AssignTo(FCode->Globals, var, value);
-          break;
-        }
-        case pcSetGlobalItem: {  // global, expr index, expr value: element := value
-          const int32_t var = read();
-          TCompiledExpr& index = ExprAt(read());
-          TCompiledExpr& value = ExprAt(read());
-          if (act) AssignElement(FCode->Globals, var, index, value);
-          break;
-        }
-        case pcSetGlobalItem2: {  // global, expr i, expr j, expr value
-          const int32_t var = read();
-          TCompiledExpr& index1 = ExprAt(read());
-          TCompiledExpr& index2 = ExprAt(read());
-          TCompiledExpr& value = ExprAt(read());
-          if (!act) break;
-          Evaluate(index1);
-          Evaluate(index2);
-          Evaluate(value);
-          SetElement(Global(var), value.Expr->Result, index1.Expr->Result, &index2.Expr->Result);
-          break;
-        }
-        case pcSetLocal: {  // local, expr
-          const int32_t var = read();
-          TCompiledExpr& value = ExprAt(read());
-          if (act) AssignTo(CurrentProc().Variables, var, value);
-          break;
-        }
-        case pcSetLocalItem: {  // local, expr index, expr value
-          const int32_t var = read();
-          TCompiledExpr& index = ExprAt(read());
-          TCompiledExpr& value = ExprAt(read());
-          if (act) AssignElement(CurrentProc().Variables, var, index, value);
-          break;
-        }
-        case pcSetLocalItem2: {  // local, expr i, expr j, expr value
-          const int32_t var = read();
-          TCompiledExpr& index1 = ExprAt(read());
-          TCompiledExpr& index2 = ExprAt(read());
-          TCompiledExpr& value = ExprAt(read());
-          if (!act) break;
-          Evaluate(index1);
-          Evaluate(index2);
-          Evaluate(value);
-          SetElement(Local(var), value.Expr->Result, index1.Expr->Result, &index2.Expr->Result);
-          break;
-        }
-        case pcSetTemp: {  // temp, expr: temporary := value
-          const int32_t temp = read();
-          TCompiledExpr& value = ExprAt(read());
-          if (act) AssignTo(CurrentProc().Temporaries, temp, value);
-          break;
-        }
-        case pcTakeResult: {  // temp, proc: temporary := the procedure's result (deep)
-          const int32_t temp = read();
-          const int32_t proc = read();
-          if (act) StoreValue(Temp(temp), ProcAt(FCode->Procedures, proc).Result, true);
-          break;
-        }
-        case pcTakeSysResult: {  // temp, sys: temporary := the system procedure's result
-          const int32_t temp = read();
-          const int32_t sys = read();
-          if (act) StoreValue(Temp(temp), ProcAt(FCode->SystemProcedures, sys).Result, true);
-          break;
-        }
-        case pcCall: {  // call: a user procedure
-          const int32_t word = read();
-          TDatum& call = CallAt(word);
-          if (!act) break;
-          if (++FCallsSinceYield == kCallsPerYield) {
-            FCallsSinceYield = 0;
-            std::this_thread::yield();
-          }
-          leave();
-          CallProcedure(call, FArguments[word]);
-          resume();
-          break;
-        }
-        case pcCallSys: {  // call: a system procedure
-          const int32_t word = read();
-          TDatum& call = CallAt(word);
-          if (act) CallSystem(call, FArguments[word]);
-          break;
-        }
-        case pcEntry:  // the first instruction of a procedure
-          break;
-        case pcSetResult: {  // expr: the procedure's result := value, type included
-          TCompiledExpr& value = ExprAt(read());
-          if (!act) break;
-          TScalar scalar;
-          if (EvaluateScalar(value, scalar))
-            SetResult(CurrentProc().Result, scalar);
-          else
-            CopyValue(CurrentProc().Result, value.Expr->Result);
-          break;
-        }
-        case pcReturn: {  // return; a Step leaving the procedure pauses in the caller
-          const int32_t returning = FProc;
-          if (act) {
-            leave();
-            ReturnFromProcedure();
-            resume();
-          }
-          if (returning == FStepProc) {
-            FStepProc = FProc;
-            FStepDepth = CurrentProc().Depth;
-          }
-          break;
-        }
-        case pcPrintText: {  // text
-          leave();
-          if (act)
-            PrintText(FCode->ReadText());
-          else
-            SkipText();
-          resume();
-          break;
-        }
-        case pcPrintValue: {  // expr: print with the width and decimals of its result
-          TCompiledExpr& value = ExprAt(read());
-          if (!act) break;
-          Evaluate(value);
-          const std::string text = FormatValue(value.Expr->Result);
-          if (!text.empty()) PrintText(text);
-          break;
-        }
-        case pcNewLine:
-          if (act) EndOutputLine();
-          break;
-        case pcInputGlobal:
-        case pcInputGlobalItem:
-        case pcInputGlobalItem2:
-        case pcInputLocal:
-        case pcInputLocalItem:
-        case pcInputLocalItem2: {  // global or local [, expr i [, expr j]]
-          const bool global = opcode <= pcInputGlobalItem2;
-          const int32_t indexes = opcode - (global ? pcInputGlobal : pcInputLocal);
-          const int32_t var = read();
-          TCompiledExpr* index1 = indexes >= 1 ? &ExprAt(read()) : nullptr;
-          TCompiledExpr* index2 = indexes >= 2 ? &ExprAt(read()) : nullptr;
-          if (!act) break;
-          if (index1) Evaluate(*index1);
-          if (index2) Evaluate(*index2);
-          Input(global ? Global(var) : Local(var), index1 ? index1->Expr : nullptr,
-                index2 ? index2->Expr : nullptr);
-          break;
-        }
-        case pcDecTemp: {  // temp: its int value - 1
-          const int32_t temp = read();
-          if (!act) break;
-          TVar& counter = Temp(temp);
-          SetIntSlot(counter, CheckedSub(counter.Int, 1));
-          break;
-        }
-        case pcJump: {  // addr
-          const int32_t target = read();
-          if (act) pos = AddressAt(target);
-          break;
-        }
-        case pcJumpIfFalse: {  // temp, addr: jump when its int value is 0
-          const int32_t temp = read();
-          const int32_t target = read();
-          if (act && IntValueOf(Temp(temp)) == 0) pos = AddressAt(target);
-          break;
-        }
-        case pcJumpIfNotPositive: {  // temp, addr: jump when its int value is 0 or less
-          const int32_t temp = read();
-          const int32_t target = read();
-          if (act && IntValueOf(Temp(temp)) <= 0) pos = AddressAt(target);
-          break;
-        }
-        case pcLoopStart:  // while skipping, a nested loop opens
-          if (!act) ++FSkipDepth;
-          break;
-        case pcBreak:
-          if (act) {
-            FSkipDepth = 0;
-            FSkipMode = 1;
-          }
-          break;
-        case pcContinue:
-          if (act) {
-            FSkipMode = 2;
-            FSkipDepth = 0;
-          }
-          break;
-        case pcRepeatEnd:
-          leave();
-          EndOfLoop(kRepeatContinueBack);
-          resume();
-          break;
-        case pcForEnd:
-          leave();
-          EndOfLoop(kForContinueBack);
-          resume();
-          break;
-        case pcWhileEnd:
-          leave();
-          EndOfLoop(kWhileContinueBack);
-          resume();
-          break;
-        case pcLine: {  // line: a new source line is offered to the debugging control
-          FLine = read();
-          if (act && FLine != FLastLine) {
-            FLastLine = FLine;
-            if (LineCheck() == TLineAnswer::Stop) return;
-          }
-          break;
-        }
-        default:
-          RuntimeError(Format(Msg(emUnknownOpcode), opcode));
-      }
+    ROBOT_NEXT_STEP();
+  generic:
+    code.Position = pos;
+    if (!RunInstruction()) return;
+    pos = code.Position;
+    ROBOT_NEXT_STEP();
+  setGlobal:
+    AssignTo(code.Globals, step->A, *step->Expr);
+    pos = step->Next;
+    ROBOT_NEXT_STEP();
+  setLocal:
+    AssignTo(CurrentProc().Variables, step->A, *step->Expr);
+    pos = step->Next;
+    ROBOT_NEXT_STEP();
+  setTemp:
+    AssignTo(CurrentProc().Temporaries, step->A, *step->Expr);
+    pos = step->Next;
+    ROBOT_NEXT_STEP();
+  setGlobalItem:
+    AssignElement(code.Globals, step->A, *step->Expr, *step->Value);
+    pos = step->Next;
+    ROBOT_NEXT_STEP();
+  setLocalItem:
+    AssignElement(CurrentProc().Variables, step->A, *step->Expr, *step->Value);
+    pos = step->Next;
+    ROBOT_NEXT_STEP();
+  test:
+    AssignTo(CurrentProc().Temporaries, step->A, *step->Expr);
+    pos = IntValueOf(Temp(step->A)) == 0 ? step->Else : step->Next;
+    ROBOT_NEXT_STEP();
+  jump:
+    pos = step->Next;
+    ROBOT_NEXT_STEP();
+  jumpIfFalse:
+    pos = IntValueOf(Temp(step->A)) == 0 ? step->Else : step->Next;
+    ROBOT_NEXT_STEP();
+  jumpIfNotPositive:
+    pos = IntValueOf(Temp(step->A)) <= 0 ? step->Else : step->Next;
+    ROBOT_NEXT_STEP();
+  decTemp : {
+    TVar& counter = Temp(step->A);
+    SetIntSlot(counter, CheckedSub(counter.Int, 1));
+    pos = step->Next;
+    ROBOT_NEXT_STEP();
+  }
+  line:
+    FLine = step->A;
+    if (FLine != FLastLine) {
+      FLastLine = FLine;
+      if (LineCheck() == TLineAnswer::Stop) return;
     }
+    pos = step->Next;
+    ROBOT_NEXT_STEP();
+  call:
+    if (++FCallsSinceYield == kCallsPerYield) {
+      FCallsSinceYield = 0;
+      std::this_thread::yield();
+    }
+    code.Position = step->Next;
+    CallProcedure(*step->Call, *step->Arguments);
+    pos = code.Position;
+    ROBOT_NEXT_STEP();
+  takeResult:
+    StoreValue(Temp(step->A), code.Procedures[step->B].Result, true);
+    pos = step->Next;
+    ROBOT_NEXT_STEP();
+  setResult:
+    SetResultOf(*step->Expr);
+    pos = step->Next;
+    ROBOT_NEXT_STEP();
+  doReturn:
+    code.Position = step->Next;
+    Return();
+    pos = code.Position;
+    ROBOT_NEXT_STEP();
+  nothing:
+    pos = step->Next;
+    ROBOT_NEXT_STEP();
   } catch (const EStopProgram&) {
+  }
+#undef ROBOT_NEXT_STEP
+}
+
+bool TExecutor::RunInstruction() {
+  const int32_t opcode = ReadWord();
+  switch (opcode) {
+    case pcEnd:
+      return false;
+    case pcSetGlobal: {  // global, expr: global := value
+      const int32_t var = ReadWord();
+      AssignTo(FCode->Globals, var, ExprAt(ReadWord()));
+      break;
+    }
+    case pcSetGlobalItem: {  // global, expr index, expr value: element := value
+      const int32_t var = ReadWord();
+      TCompiledExpr& index = ExprAt(ReadWord());
+      AssignElement(FCode->Globals, var, index, ExprAt(ReadWord()));
+      break;
+    }
+    case pcSetGlobalItem2:   // global, expr i, expr j, expr value
+    case pcSetLocalItem2: {  // local, expr i, expr j, expr value
+      const int32_t var = ReadWord();
+      TCompiledExpr& index1 = ExprAt(ReadWord());
+      TCompiledExpr& index2 = ExprAt(ReadWord());
+      TCompiledExpr& value = ExprAt(ReadWord());
+      Evaluate(index1);
+      Evaluate(index2);
+      Evaluate(value);
+      SetElement(opcode == pcSetGlobalItem2 ? Global(var) : Local(var), value.Expr->Result,
+                 index1.Expr->Result, &index2.Expr->Result);
+      break;
+    }
+    case pcSetLocal: {  // local, expr
+      const int32_t var = ReadWord();
+      AssignTo(CurrentProc().Variables, var, ExprAt(ReadWord()));
+      break;
+    }
+    case pcSetLocalItem: {  // local, expr index, expr value
+      const int32_t var = ReadWord();
+      TCompiledExpr& index = ExprAt(ReadWord());
+      AssignElement(CurrentProc().Variables, var, index, ExprAt(ReadWord()));
+      break;
+    }
+    case pcSetTemp: {  // temp, expr: temporary := value
+      const int32_t temp = ReadWord();
+      AssignTo(CurrentProc().Temporaries, temp, ExprAt(ReadWord()));
+      break;
+    }
+    case pcTakeResult: {  // temp, proc: temporary := the procedure's result (deep)
+      const int32_t temp = ReadWord();
+      const int32_t proc = ReadWord();
+      StoreValue(Temp(temp), ProcAt(FCode->Procedures, proc).Result, true);
+      break;
+    }
+    case pcTakeSysResult: {  // temp, sys: temporary := the system procedure's result
+      const int32_t temp = ReadWord();
+      const int32_t sys = ReadWord();
+      StoreValue(Temp(temp), ProcAt(FCode->SystemProcedures, sys).Result, true);
+      break;
+    }
+    case pcCall: {  // call: a user procedure
+      const int32_t word = ReadWord();
+      TDatum& call = CallAt(word);
+      CallProcedure(call, FArguments[word]);
+      break;
+    }
+    case pcCallSys: {  // call: a system procedure
+      const int32_t word = ReadWord();
+      TDatum& call = CallAt(word);
+      CallSystem(call, FArguments[word]);
+      break;
+    }
+    case pcEntry:  // the first instruction of a procedure
+      break;
+    case pcSetResult:  // expr: the procedure's result := value, type included
+      SetResultOf(ExprAt(ReadWord()));
+      break;
+    case pcReturn:
+      Return();
+      break;
+    case pcPrintText:  // text
+      PrintText(FCode->ReadText());
+      break;
+    case pcPrintValue: {  // expr: print with the width and decimals of its result
+      TCompiledExpr& value = ExprAt(ReadWord());
+      Evaluate(value);
+      const std::string text = FormatValue(value.Expr->Result);
+      if (!text.empty()) PrintText(text);
+      break;
+    }
+    case pcNewLine:
+      EndOutputLine();
+      break;
+    case pcInputGlobal:
+    case pcInputGlobalItem:
+    case pcInputGlobalItem2:
+    case pcInputLocal:
+    case pcInputLocalItem:
+    case pcInputLocalItem2: {  // global or local [, expr i [, expr j]]
+      const bool global = opcode <= pcInputGlobalItem2;
+      const int32_t indexes = opcode - (global ? pcInputGlobal : pcInputLocal);
+      const int32_t var = ReadWord();
+      TCompiledExpr* index1 = indexes >= 1 ? &ExprAt(ReadWord()) : nullptr;
+      TCompiledExpr* index2 = indexes >= 2 ? &ExprAt(ReadWord()) : nullptr;
+      if (index1) Evaluate(*index1);
+      if (index2) Evaluate(*index2);
+      Input(global ? Global(var) : Local(var), index1 ? index1->Expr : nullptr,
+            index2 ? index2->Expr : nullptr);
+      break;
+    }
+    case pcDecTemp: {  // temp: its int value - 1
+      TVar& counter = Temp(ReadWord());
+      SetIntSlot(counter, CheckedSub(counter.Int, 1));
+      break;
+    }
+    case pcJump:  // addr
+      FCode->Position = AddressAt(ReadWord());
+      break;
+    case pcJumpIfFalse:          // temp, addr: jump when its int value is 0
+    case pcJumpIfNotPositive: {  // temp, addr: jump when its int value is 0 or less
+      const int32_t value = IntValueOf(Temp(ReadWord()));
+      const int32_t target = ReadWord();
+      if (opcode == pcJumpIfFalse ? value == 0 : value <= 0) FCode->Position = AddressAt(target);
+      break;
+    }
+    case pcLoopStart:
+      break;
+    case pcBreak:
+    case pcContinue:
+      FSkipMode = opcode == pcBreak ? 1 : 2;
+      FSkipDepth = 0;
+      return SkipToLoopEnd();
+    case pcRepeatEnd:
+    case pcForEnd:
+    case pcWhileEnd:
+      break;
+    case pcLine:  // line: a new source line is offered to the debugging control
+      FLine = ReadWord();
+      if (FLine != FLastLine) {
+        FLastLine = FLine;
+        if (LineCheck() == TLineAnswer::Stop) return false;
+      }
+      break;
+    default:
+      RuntimeError(Format(Msg(emUnknownOpcode), opcode));
+  }
+  return true;
+}
+
+bool TExecutor::SkipToLoopEnd() {
+  // Walks the instructions without doing them, each one still tested for
+  // Stop and counted, until the end marker of the innermost loop; nested
+  // loops are passed whole. The operands are checked as a run checks them.
+  while (FSkipMode != 0) {
+    const int32_t opcode = ReadWord();
+    if (!NextInstructionAllowed()) return false;
+    const TOpcodeInfo* info = FindOpcode(opcode);
+    if (!info || opcode == pcError) RuntimeError(Format(Msg(emUnknownOpcode), opcode));
+    if (opcode == pcEnd) return false;
+    int32_t first = 0;  // the first operand
+    for (size_t i = 0; i < info->Operands.size(); ++i) {
+      const TOperandKind kind = info->Operands[i];
+      if (kind == okText) {
+        SkipText();
+        continue;
+      }
+      const int32_t operand = ReadWord();
+      if (kind == okExpr) ExprAt(operand);
+      if (kind == okCall) CallAt(operand);
+      if (i == 0) first = operand;
+    }
+    switch (opcode) {
+      case pcLoopStart:
+        ++FSkipDepth;
+        break;
+      case pcRepeatEnd:
+        EndOfLoop(kRepeatContinueBack);
+        break;
+      case pcForEnd:
+        EndOfLoop(kForContinueBack);
+        break;
+      case pcWhileEnd:
+        EndOfLoop(kWhileContinueBack);
+        break;
+      case pcLine:
+        FLine = first;
+        break;
+      case pcReturn:  // a Step leaving the procedure pauses in the caller
+        if (FProc == FStepProc) FStepDepth = CurrentProc().Depth;
+        break;
+      default:
+        break;
+    }
+  }
+  if (static_cast<uint32_t>(FCode->Position) > static_cast<uint32_t>(FCode->End()))
+    Malformed(FCode->Position);
+  return true;
+}
+
+void TExecutor::SetResultOf(TCompiledExpr& value) {
+  TScalar scalar;
+  if (EvaluateScalar(value, scalar))
+    SetResult(CurrentProc().Result, scalar);
+  else
+    CopyValue(CurrentProc().Result, value.Expr->Result);
+}
+
+void TExecutor::Return() {
+  const int32_t returning = FProc;
+  ReturnFromProcedure();
+  if (returning == FStepProc) {
+    FStepProc = FProc;
+    FStepDepth = CurrentProc().Depth;
   }
 }
 
 void TExecutor::CopyActivation(TProcedure& to, const TProcedure& from) {
   // A spare record comes from an activation of the same procedure, so its
-  // names already match; the shape is checked all the same.
+  // names and its constant fields already match; the shape is checked all
+  // the same.
   const bool sameShape = to.EntryAddress == from.EntryAddress &&
                          to.Variables.Count() == from.Variables.Count() &&
                          to.Temporaries.Count() == from.Temporaries.Count();
@@ -324,27 +401,22 @@ void TExecutor::CopyActivation(TProcedure& to, const TProcedure& from) {
     to.Assign(from);
     return;
   }
-  // The temporaries keep the values of the record's last activation: each
-  // has one type for the life of the program and every path through a
-  // procedure writes a temporary before it reads it, so their values never
-  // pass from one activation to the next.
-  CopyValues(to.Variables, from.Variables);
-  to.Code = from.Code;
-  to.ArgCount = from.ArgCount;
+  // The arguments get their values from the call, and the temporaries keep
+  // the values of the record's last activation: each has one type for the
+  // life of the program and every path through a procedure writes a
+  // temporary before it reads it, so their values never pass from one
+  // activation to the next. The other variables start with the values of the
+  // activation the call replaces.
+  CopyValues(to.Variables, from.Variables, from.ArgCount);
   to.Active = true;
-  to.CallerIndex = from.CallerIndex;
-  to.Depth = from.Depth;
-  to.ReturnAddress = from.ReturnAddress;
-  to.FirstLine = from.FirstLine;
-  to.LastLine = from.LastLine;
   CopyValue(to.Result, from.Result);
 }
 
-void TExecutor::CopyValues(TVarList& to, const TVarList& from) {
+void TExecutor::CopyValues(TVarList& to, const TVarList& from, int32_t first) {
   // The count is read once: the copies write through references the
   // compiler cannot tell apart from the list's own bounds.
   const int32_t count = from.Count();
-  for (int32_t i = 0; i < count; ++i) {
+  for (int32_t i = first; i < count; ++i) {
     TVar& target = to[i];
     const TVar& source = from[i];
     if (IsScalarType(source.Type) && !target.HasStorage() && target.Size1 == 0 && !target.Index1) {

@@ -23,6 +23,7 @@
 #include "execution/FastExpr.h"
 #include "execution/RunControl.h"
 #include "execution/RunHost.h"
+#include "execution/Steps.h"
 #include "performers/PerformerFactory.h"
 #include "platform/Event.h"
 #include "translator/PCode.h"
@@ -77,6 +78,7 @@ class TExecutor {
   int32_t FStepDepth = 0;
   std::array<TEvent, kRunEventCount> FEvents;
   uint64_t FBudget = 0;
+  uint64_t FRemaining = 0;  // instructions left of a budget
   bool FBudgetSpent = false;
   uint32_t FCallsSinceYield = 0;
   // Records of recursive activations that have returned, by procedure, kept
@@ -93,6 +95,33 @@ class TExecutor {
   // made at the start of Run, each compiled at its first evaluation.
   std::vector<TCompiledExpr> FExprs;
   std::vector<std::vector<TCompiledExpr>> FArguments;
+  // The decoded instructions by word position (Steps.h), made at the start
+  // of Run after the tables above.
+  std::vector<TStep> FSteps;
+
+  // Decodes the code into FSteps (Decode.cpp).
+  void DecodeSteps();
+  // Runs the instruction at the code's position word by word and leaves the
+  // position at the next one; false when the run ends there (its end, a stop
+  // at a line, the budget spent while a break or continue passes a loop).
+  bool RunInstruction();
+  // After a break or continue: passes the instructions up to the end of the
+  // loop without doing them; false when the run ends meanwhile.
+  bool SkipToLoopEnd();
+  // The Stop test and the budget before an instruction: false when the run
+  // ends here.
+  bool NextInstructionAllowed() { return !StopSignalled() && (FBudget == 0 || BudgetLeft()); }
+  // Counts an instruction against the budget: false when it is spent.
+  bool BudgetLeft() {
+    if (FRemaining-- != 0) return true;
+    FBudgetSpent = true;
+    return false;
+  }
+  // pcSetResult: the running procedure's result := value, type included.
+  void SetResultOf(TCompiledExpr& value);
+  // pcReturn: the return, after which a Step that leaves the procedure
+  // pauses in the caller.
+  void Return();
 
   // Operands and the current activation (inline helpers of the loop).
   int32_t ReadWord() { return FCode->ReadWord(); }
@@ -166,12 +195,13 @@ class TExecutor {
       to.Assign(from);
     }
   }
-  // Makes the record a copy of the activation (TProcedure::Assign); a record
-  // that was an activation of the same procedure keeps its lists and only
-  // takes the values.
+  // Makes the record a copy of the activation for a recursive call
+  // (TProcedure::Assign); a record that was an activation of the same
+  // procedure keeps its lists and only takes the values a call can see.
   static void CopyActivation(TProcedure& to, const TProcedure& from);
-  // CopyValue of every variable of a list into a list of the same length.
-  static void CopyValues(TVarList& to, const TVarList& from);
+  // CopyValue of every variable of a list from the first on into a list of
+  // the same length.
+  static void CopyValues(TVarList& to, const TVarList& from, int32_t first);
 
   // Expressions (Evaluate.cpp).
   // Computes the expression; its value lands in the expression's result.

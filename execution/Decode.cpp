@@ -1,0 +1,147 @@
+// Decoding the pseudo-code into the steps the interpreter's loop runs.
+#include "execution/Execute.h"
+
+namespace {
+
+// How many jumps in a row a jump target is followed through: enough for the
+// chains the loop layouts make, and an end to a cycle of jumps.
+constexpr int kMaxJumpChain = 8;
+
+}  // namespace
+
+void TExecutor::DecodeSteps() {
+  const std::span<const int32_t> words = FCode->Words();
+  const auto end = static_cast<int32_t>(words.size());
+  FSteps.assign(words.size() + 1, TStep{});
+  const auto word = [&](int32_t at) { return at < end ? words[at] : 0; };
+  const auto isExpr = [&](int32_t at) {
+    return static_cast<uint32_t>(word(at)) < static_cast<uint32_t>(FExprs.size());
+  };
+  const auto isAddr = [&](int32_t at) {
+    return static_cast<uint32_t>(word(at)) <= static_cast<uint32_t>(end);
+  };
+  const auto isGlobal = [&](int32_t at) {
+    return static_cast<uint32_t>(word(at)) < static_cast<uint32_t>(FCode->Globals.Count());
+  };
+
+  int32_t pos = 0;
+  while (pos < end) {
+    const TOpcodeInfo* info = FindOpcode(words[pos]);
+    if (!info) break;  // the loop meets it and stops with its message
+    int32_t next = pos + 1;
+    for (const TOperandKind kind : info->Operands) {
+      if (kind == okText) {
+        while (next < end && words[next] != 0) ++next;
+      }
+      ++next;
+    }
+    if (next > end) break;
+
+    TStep& step = FSteps[pos];
+    step.Next = next;
+    const int32_t a = word(pos + 1);
+    switch (info->Code) {
+      case pcSetGlobal:
+        if (isGlobal(pos + 1) && isExpr(pos + 2)) {
+          step.Kind = skSetGlobal;
+          step.A = a;
+          step.Expr = &FExprs[word(pos + 2)];
+        }
+        break;
+      case pcSetLocal:
+      case pcSetTemp:
+        if (isExpr(pos + 2)) {
+          step.Kind = info->Code == pcSetLocal ? skSetLocal : skSetTemp;
+          step.A = a;
+          step.Expr = &FExprs[word(pos + 2)];
+        }
+        break;
+      case pcSetGlobalItem:
+      case pcSetLocalItem:
+        if ((info->Code == pcSetLocalItem || isGlobal(pos + 1)) && isExpr(pos + 2) &&
+            isExpr(pos + 3)) {
+          step.Kind = info->Code == pcSetLocalItem ? skSetLocalItem : skSetGlobalItem;
+          step.A = a;
+          step.Expr = &FExprs[word(pos + 2)];
+          step.Value = &FExprs[word(pos + 3)];
+        }
+        break;
+      case pcTakeResult:
+        if (static_cast<uint32_t>(word(pos + 2)) <
+            static_cast<uint32_t>(FCode->Procedures.Count())) {
+          step.Kind = skTakeResult;
+          step.A = a;
+          step.B = word(pos + 2);
+        }
+        break;
+      case pcCall:
+        if (static_cast<uint32_t>(a) < static_cast<uint32_t>(FCode->CallCount())) {
+          step.Kind = skCall;
+          step.Call = &FCode->Call(a);
+          step.Arguments = &FArguments[a];
+        }
+        break;
+      case pcSetResult:
+        if (isExpr(pos + 1)) {
+          step.Kind = skSetResult;
+          step.Expr = &FExprs[a];
+        }
+        break;
+      case pcReturn:
+        step.Kind = skReturn;
+        break;
+      case pcEntry:
+        step.Kind = skNothing;
+        break;
+      case pcDecTemp:
+        step.Kind = skDecTemp;
+        step.A = a;
+        break;
+      case pcJump:
+        if (isAddr(pos + 1)) {
+          step.Kind = skJump;
+          step.Next = a;
+        }
+        break;
+      case pcJumpIfFalse:
+      case pcJumpIfNotPositive:
+        if (isAddr(pos + 2)) {
+          step.Kind = info->Code == pcJumpIfFalse ? skJumpIfFalse : skJumpIfNotPositive;
+          step.A = a;
+          step.Else = word(pos + 2);
+        }
+        break;
+      case pcLine:
+        step.Kind = skLine;
+        step.A = a;
+        break;
+      default:
+        break;
+    }
+    pos = next;
+  }
+
+  // Jumps straight to the end of a chain of jumps; then a condition whose
+  // conditional jump reads its temporary becomes one step with that jump's
+  // targets.
+  const auto follow = [&](int32_t target) {
+    for (int hop = 0; hop < kMaxJumpChain && FSteps[target].Kind == skJump; ++hop)
+      target = FSteps[target].Next;
+    return target;
+  };
+  for (TStep& step : FSteps) {
+    if (step.Kind == skJump) step.Next = follow(step.Next);
+    if (step.Kind == skJumpIfFalse || step.Kind == skJumpIfNotPositive) {
+      step.Next = follow(step.Next);
+      step.Else = follow(step.Else);
+    }
+  }
+  for (TStep& step : FSteps) {
+    if (step.Kind != skSetTemp) continue;
+    const TStep& jump = FSteps[step.Next];
+    if (jump.Kind != skJumpIfFalse || jump.A != step.A) continue;
+    step.Kind = skTest;
+    step.Next = jump.Next;
+    step.Else = jump.Else;
+  }
+}
