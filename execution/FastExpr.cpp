@@ -282,6 +282,11 @@ template <uint8_t Source>
   ROBOT_BINARY_CASE(operation, left, srGlobal)   \
   ROBOT_BINARY_CASE(operation, left, srLocal)    \
   ROBOT_BINARY_CASE(operation, left, srTemp)
+#define ROBOT_LOADED_CASES(operation)          \
+  ROBOT_LOADED_LEFT_CASES(operation, srConst)  \
+  ROBOT_LOADED_LEFT_CASES(operation, srGlobal) \
+  ROBOT_LOADED_LEFT_CASES(operation, srLocal)  \
+  ROBOT_LOADED_LEFT_CASES(operation, srTemp)
 #define ROBOT_BINARY_CASES(operation)             \
   ROBOT_BINARY_CASE(operation, srStack, srStack)  \
   ROBOT_BINARY_CASE(operation, srStack, srConst)  \
@@ -423,8 +428,50 @@ void TFastExpr::AddElement(bool global, int32_t array) {
   FOps.push_back({.Code = global ? ocGlobalItem : ocLocalItem, .Index = array});
 }
 
-bool TFastExpr::Evaluate(const TVarList& globals, const TProcedure& current,
-                         TScalar& result) const {
+bool TFastExpr::EvaluateOne(const TVarList& globals, const TProcedure& current,
+                            TScalar& result) const {
+  const TVarList& locals = current.Variables;
+  const TVarList& temps = current.Temporaries;
+  if (FLocalsNeeded > locals.Count() || FTempsNeeded > temps.Count()) return false;
+  const TFrame frame{globals, locals, temps};
+  const TFastExprOp& op = FOps[0];
+  TScalar* const stack = &result;
+  int32_t top = -1;
+  switch (op.Code) {
+    case ocConst:
+      result.Type = op.Type;
+      result.Bits = op.Value;
+      break;
+    case ocGlobal:
+      return Load(globals[op.Index], result);
+    case ocLocal:
+      return Load(locals[op.Index], result);
+    case ocTemp:
+      return Load(temps[op.Index], result);
+      ROBOT_ELEMENT_CASES(ocGlobalItemAt, globals)
+      ROBOT_ELEMENT_CASES(ocLocalItemAt, locals)
+      ROBOT_LOADED_CASES(0)
+      ROBOT_LOADED_CASES(opPlus)
+      ROBOT_LOADED_CASES(opMinus)
+      ROBOT_LOADED_CASES(opMultiply)
+      ROBOT_LOADED_CASES(opDivide)
+      ROBOT_LOADED_CASES(opRemainder)
+      ROBOT_LOADED_CASES(opPower)
+      ROBOT_LOADED_CASES(opAssign)
+      ROBOT_LOADED_CASES(opEqual)
+      ROBOT_LOADED_CASES(opNotEqual)
+      ROBOT_LOADED_CASES(opLess)
+      ROBOT_LOADED_CASES(opLessEqual)
+      ROBOT_LOADED_CASES(opGreater)
+      ROBOT_LOADED_CASES(opGreaterEqual)
+    default:  // an operation that needs values on the stack: never alone
+      return false;
+  }
+  return true;
+}
+
+bool TFastExpr::EvaluateAll(const TVarList& globals, const TProcedure& current,
+                            TScalar& result) const {
   const TVarList& locals = current.Variables;
   const TVarList& temps = current.Temporaries;
   if (FLocalsNeeded > locals.Count() || FTempsNeeded > temps.Count()) return false;

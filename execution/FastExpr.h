@@ -64,13 +64,21 @@ class TFastExpr {
   // Evaluates the compiled expression against the globals and the running
   // activation; false when a value met lies outside the fast path (the
   // caller then evaluates the generic way). Raises as ApplyOperator raises.
-  bool Evaluate(const TVarList& globals, const TProcedure& current, TScalar& result) const;
+  bool Evaluate(const TVarList& globals, const TProcedure& current, TScalar& result) const {
+    return FOps.size() == 1 ? EvaluateOne(globals, current, result)
+                            : EvaluateAll(globals, current, result);
+  }
 
  private:
   std::vector<TFastExprOp> FOps;
   int32_t FLocalsNeeded = 0;  // highest local index used + 1
   int32_t FTempsNeeded = 0;   // highest temporary index used + 1
 
+  // Evaluate for an expression of one operation (a load, an element at a
+  // loaded index, an operator on two loads), which needs no stack, and for
+  // any other.
+  bool EvaluateOne(const TVarList& globals, const TProcedure& current, TScalar& result) const;
+  bool EvaluateAll(const TVarList& globals, const TProcedure& current, TScalar& result) const;
   // Appends the operations of the items (an index expression inside an
   // element reference compiles in place); depth is the stack depth so far.
   bool CompileItems(const TStackDatum& expr, int32_t globalCount, int32_t& depth);
