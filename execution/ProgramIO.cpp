@@ -115,11 +115,17 @@ bool TExecutor::ReadValue(TVar& target, bool whole, TDatum& value) {
     value.Real = ok ? typed : 0.0;
     return true;
   }
-  // Text reads: an empty line is read again; a stop leaves the target as it was.
+  // Text reads: an empty line is read again. A stop leaves a variable as it
+  // was; an element still receives the array variable's own single value
+  // (with the index checks of every element store), as after a stopped
+  // number read.
   std::string line;
   bool ok = true;
   while (ok && line.empty() && !stop) Sync([&] { ok = FHost.ReadString(line, stop); });
-  if (line.empty()) return false;
+  if (line.empty()) {
+    value.Bits = target.Bits;
+    return !whole;
+  }
   if (target.Type == dkCharArray && whole) {
     if (static_cast<int64_t>(line.size()) > target.Size1)
       throw EExecuteException(Msg(msgStringTooLong));
