@@ -178,6 +178,8 @@ bool TMainThreadQueue::RunUntil(TEvent& done, std::chrono::milliseconds timeout)
       const auto elapsed =
           std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - start);
       remaining = elapsed >= timeout ? std::chrono::milliseconds::zero() : timeout - elapsed;
+      // Calls that keep arriving do not hold the time-out off.
+      if (remaining == std::chrono::milliseconds::zero()) return done.Wait(remaining);
     }
     if (SpinUntil([this] { return FQueued.load(std::memory_order_acquire) > 0; })) continue;
     // A new call takes precedence over the end, so that none is left behind.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Thread.h"
@@ -207,6 +208,30 @@ TEST(MainThreadQueue, RunUntilGivesFalseWhenTheTimeOutPassesFirst) {
   EXPECT_EQ(ran, 1);
   never.Set();
   EXPECT_TRUE(queue.RunUntil(never, 0ms));
+}
+
+TEST(MainThreadQueue, RunUntilEndsAtItsTimeOutWhileCallsKeepArriving) {
+  // Each call takes a millisecond, and the sender keeps a few queued until
+  // it has posted them all, so the queue is never seen empty before then.
+  constexpr int kCalls = 1000;
+  TMainThreadQueue queue;
+  TEvent never(TEventReset::Manual);
+  std::atomic<int> served{0};
+  std::thread sender([&] {
+    for (int posted = 0; posted < kCalls;) {
+      if (posted - served < 4) {
+        queue.Post([&] {
+          std::this_thread::sleep_for(1ms);
+          ++served;
+        });
+        ++posted;
+      }
+    }
+  });
+  EXPECT_FALSE(queue.RunUntil(never, 20ms));
+  EXPECT_LT(served, kCalls);
+  while (served < kCalls) queue.RunPending();
+  sender.join();
 }
 
 TEST(MainThreadQueue, APostedCallThatThrowsLeavesTheCallsBehindItQueued) {
