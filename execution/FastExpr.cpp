@@ -1,57 +1,36 @@
 #include "execution/FastExpr.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "execution/Operators.h"
 
 namespace {
 
-// The operations of a compiled expression. The loads push a value; an element
-// operation replaces the index (or the two indexes) on top by the element, or
-// pushes the element at an index that it loads itself; a binary operation
-// combines its left operand with its right one. The left operand is the value
-// below the top, or, when both operands are loads, one the operation loads
-// itself; the right one is then the value on top (popped) or an operand the
-// operation names (a constant or a variable). Each operator "+" to ">="
-// (codes 17 to 29), whose int case is computed inline, has a group of
-// kOperandForms operations, one per place of its operands (BinaryCode), and
-// ocBinary's group serves the other operators.
-enum TOpCode : uint16_t {
-  ocConst,
-  ocGlobal,
-  ocLocal,
-  ocTemp,
-  ocGlobalItem,
-  ocLocalItem,
-  ocGlobalItem2,
-  ocLocalItem2,
-  ocNot,
-  ocGlobalItemAt,  // + the source of the index (srConst to srTemp)
-  ocLocalItemAt = ocGlobalItemAt + 5,
-  ocBinary = ocLocalItemAt + 5,
-};
+// Where an operand is (TExprOperand::Place).
+enum TPlace : uint8_t { plConst, plGlobal, plLocal, plTemp, plNode, kPlaces };
 
-// Where an operand is.
-enum TSource : uint8_t { srStack, srConst, srGlobal, srLocal, srTemp };
-
-// The operators with an operation group of their own.
+// The operators with a node function of their own, whose int case is
+// computed inline: "+" to ">=" (codes 17 to 29). Group 0 serves the others.
 constexpr uint8_t kFirstOperator = opPlus;
 constexpr uint8_t kLastOperator = opGreaterEqual;
+constexpr int kGroups = kLastOperator - kFirstOperator + 2;
 
-// The places of the two operands: the left one on the stack and the right
-// one at any source, or both loaded by the operation.
-constexpr uint16_t kOperandForms = 5 + 4 * 4;
-
-// The code of the binary operation of the operator with its operands at the
-// sources (left at srStack, or both at sources other than srStack).
-constexpr uint16_t BinaryCode(uint8_t operation, uint8_t left, uint8_t right) {
-  const uint16_t group =
-      operation < kFirstOperator || operation > kLastOperator ? 0 : operation - kFirstOperator + 1;
-  const uint16_t form = left == srStack ? right : 5 + (left - 1) * 4 + (right - 1);
-  return ocBinary + group * kOperandForms + form;
+constexpr int GroupOf(uint8_t operation) {
+  return operation < kFirstOperator || operation > kLastOperator ? 0
+                                                                 : operation - kFirstOperator + 1;
+}
+constexpr uint8_t OperatorOfGroup(int group) {
+  return group == 0 ? 0 : static_cast<uint8_t>(kFirstOperator + group - 1);
 }
 
-// Copies a scalar variable onto the stack; false for anything else.
+// Trees deeper than this are left to the generic evaluation, which keeps the
+// evaluation's own recursion shallow.
+constexpr uint16_t kMaxDepth = 64;
+
+// Copies a scalar variable into the slot; false for anything else.
 inline bool Load(const TVar& var, TScalar& slot) {
   if (!IsScalarType(var.Type)) return false;
   slot.Type = var.Type;
@@ -207,331 +186,188 @@ void ApplyGenerally(uint8_t operation, TScalar& left, const TScalar& right) {
   left.Bits = a.Bits;
 }
 
-// The variables a compiled expression reads.
-struct TFrame {
-  const TVarList& Globals;
-  const TVarList& Locals;
-  const TVarList& Temps;
-};
-
-// An operand at a source other than the stack into the slot: the constant
-// (type, value) or the variable at the index; false when the variable is not
-// a scalar.
-template <uint8_t Source>
-[[gnu::always_inline]] inline bool Fetch(const TFrame& frame, int32_t index, uint8_t type,
-                                         uint64_t value, TScalar& slot) {
-  if constexpr (Source == srConst) {
-    slot.Type = type;
-    slot.Bits = value;
+// The operand at its place into the slot.
+template <uint8_t Place>
+[[gnu::always_inline]] inline bool Get(const TExprOperand& operand, const TExprFrame& frame,
+                                       TScalar& slot) {
+  if constexpr (Place == plConst) {
+    slot.Type = operand.Type;
+    slot.Bits = operand.Value;
     return true;
+  } else if constexpr (Place == plNode) {
+    return operand.Node->Evaluate(*operand.Node, frame, slot);
   } else {
-    const TVarList& list = Source == srGlobal  ? frame.Globals
-                           : Source == srLocal ? frame.Locals
-                                               : frame.Temps;
-    return Load(list[index], slot);
+    const TVar* list = Place == plGlobal  ? frame.Globals
+                       : Place == plLocal ? frame.Locals
+                                          : frame.Temps;
+    return Load(list[operand.Index], slot);
   }
 }
 
-// A binary operation: Operation is its operator, or 0 for the operator the
-// operation carries; Left and Right are where its operands are. The result
-// replaces the left operand on the stack, or is pushed when the operation
-// loads both; false when a variable read is not a scalar.
+// A leaf at the root of a tree, or below Not or a two-index element.
+template <uint8_t Place>
+bool LeafNode(const TExprNode& node, const TExprFrame& frame, TScalar& value) {
+  return Get<Place>(node.Left, frame, value);
+}
+
+bool NotNode(const TExprNode& node, const TExprFrame& frame, TScalar& value) {
+  if (!Get<plNode>(node.Left, frame, value)) return false;
+  SetLogical(value, !IsTrue(value));
+  return true;
+}
+
+// A binary operator: Operation is its operator, or 0 for the one the node
+// carries; Left and Right are the places of its operands, evaluated left
+// first as the generic evaluation does.
 template <uint8_t Operation, uint8_t Left, uint8_t Right>
-[[gnu::always_inline]] inline bool Binary(const TFastExprOp& op, const TFrame& frame,
-                                          TScalar* stack, int32_t& top) {
-  TScalar operand;
-  const TScalar* right = &operand;
-  if constexpr (Left == srStack) {
-    if constexpr (Right == srStack)
-      right = &stack[top--];
-    else if (!Fetch<Right>(frame, op.Index, op.Type, op.Value, operand))
-      return false;
-  } else {
-    if (!Fetch<Right>(frame, op.RightIndex, op.RightType, op.RightValue, operand)) return false;
-    if (!Fetch<Left>(frame, op.Index, op.Type, op.Value, stack[top + 1])) return false;
-    ++top;
-  }
-  TScalar& left = stack[top];
-  const uint8_t operation = Operation != 0 ? Operation : op.Operation;
-  if (left.Type == dkInt && right->Type == dkInt && QuickIntOperation(operation, left, right->Int))
+bool BinaryNode(const TExprNode& node, const TExprFrame& frame, TScalar& value) {
+  TScalar right;
+  if (!Get<Left>(node.Left, frame, value) || !Get<Right>(node.Right, frame, right)) return false;
+  const uint8_t operation = Operation != 0 ? Operation : node.Operation;
+  if (value.Type == dkInt && right.Type == dkInt && QuickIntOperation(operation, value, right.Int))
     return true;
-  ApplyGenerally(operation, left, *right);
+  ApplyGenerally(operation, value, right);
   return true;
 }
 
-// An element of a one-index array whose index the operation loads: pushes it.
-template <uint8_t Source>
-[[gnu::always_inline]] inline bool ElementAt(const TFastExprOp& op, const TFrame& frame,
-                                             const TVarList& arrays, TScalar* stack, int32_t& top) {
-  TScalar& slot = stack[top + 1];
-  if (!Fetch<Source>(frame, op.RightIndex, op.RightType, op.RightValue, slot) ||
-      !LoadElement(arrays[op.Index], slot))
-    return false;
-  ++top;
-  return true;
+// The element of a one-index array (global or local) at the index in Left.
+template <bool Global, uint8_t Place>
+bool ElementNode(const TExprNode& node, const TExprFrame& frame, TScalar& value) {
+  const TVar* arrays = Global ? frame.Globals : frame.Locals;
+  return Get<Place>(node.Left, frame, value) && LoadElement(arrays[node.Index], value);
 }
 
-// The operations of one binary operator (0: of ocBinary), in the order of
-// BinaryCode.
-#define ROBOT_BINARY_CASE(operation, left, right)                             \
-  case BinaryCode(operation, left, right):                                    \
-    if (!Binary<operation, left, right>(op, frame, stack, top)) return false; \
-    break;
-#define ROBOT_LOADED_LEFT_CASES(operation, left) \
-  ROBOT_BINARY_CASE(operation, left, srConst)    \
-  ROBOT_BINARY_CASE(operation, left, srGlobal)   \
-  ROBOT_BINARY_CASE(operation, left, srLocal)    \
-  ROBOT_BINARY_CASE(operation, left, srTemp)
-#define ROBOT_LOADED_CASES(operation)          \
-  ROBOT_LOADED_LEFT_CASES(operation, srConst)  \
-  ROBOT_LOADED_LEFT_CASES(operation, srGlobal) \
-  ROBOT_LOADED_LEFT_CASES(operation, srLocal)  \
-  ROBOT_LOADED_LEFT_CASES(operation, srTemp)
-#define ROBOT_BINARY_CASES(operation)             \
-  ROBOT_BINARY_CASE(operation, srStack, srStack)  \
-  ROBOT_BINARY_CASE(operation, srStack, srConst)  \
-  ROBOT_BINARY_CASE(operation, srStack, srGlobal) \
-  ROBOT_BINARY_CASE(operation, srStack, srLocal)  \
-  ROBOT_BINARY_CASE(operation, srStack, srTemp)   \
-  ROBOT_LOADED_LEFT_CASES(operation, srConst)     \
-  ROBOT_LOADED_LEFT_CASES(operation, srGlobal)    \
-  ROBOT_LOADED_LEFT_CASES(operation, srLocal)     \
-  ROBOT_LOADED_LEFT_CASES(operation, srTemp)
-#define ROBOT_ELEMENT_CASES(code, arrays)                                  \
-  case code + int{srConst}:                                                \
-    if (!ElementAt<srConst>(op, frame, arrays, stack, top)) return false;  \
-    break;                                                                 \
-  case code + int{srGlobal}:                                               \
-    if (!ElementAt<srGlobal>(op, frame, arrays, stack, top)) return false; \
-    break;                                                                 \
-  case code + int{srLocal}:                                                \
-    if (!ElementAt<srLocal>(op, frame, arrays, stack, top)) return false;  \
-    break;                                                                 \
-  case code + int{srTemp}:                                                 \
-    if (!ElementAt<srTemp>(op, frame, arrays, stack, top)) return false;   \
-    break;
+// The element of a two-index array at the indexes in Left and Right (nodes).
+template <bool Global>
+bool Element2Node(const TExprNode& node, const TExprFrame& frame, TScalar& value) {
+  const TVar* arrays = Global ? frame.Globals : frame.Locals;
+  TScalar second;
+  return Get<plNode>(node.Left, frame, value) && Get<plNode>(node.Right, frame, second) &&
+         LoadElement2(arrays[node.Index], value, second);
+}
+
+// The node functions, by the places of their operands.
+template <size_t... I>
+constexpr std::array<TExprFunction, sizeof...(I)> BinaryFunctions(std::index_sequence<I...>) {
+  return {&BinaryNode<OperatorOfGroup(I / (kPlaces * kPlaces)), (I / kPlaces) % kPlaces,
+                      I % kPlaces>...};
+}
+constexpr auto kBinary = BinaryFunctions(std::make_index_sequence<kGroups * kPlaces * kPlaces>());
+constexpr TExprFunction kLeaf[] = {&LeafNode<plConst>, &LeafNode<plGlobal>, &LeafNode<plLocal>,
+                                   &LeafNode<plTemp>};
+constexpr TExprFunction kElement[2][kPlaces] = {
+    {&ElementNode<false, plConst>, &ElementNode<false, plGlobal>, &ElementNode<false, plLocal>,
+     &ElementNode<false, plTemp>, &ElementNode<false, plNode>},
+    {&ElementNode<true, plConst>, &ElementNode<true, plGlobal>, &ElementNode<true, plLocal>,
+     &ElementNode<true, plTemp>, &ElementNode<true, plNode>},
+};
+constexpr TExprFunction kElement2[2] = {&Element2Node<false>, &Element2Node<true>};
 
 }  // namespace
 
 bool TFastExpr::Compile(const TStackDatum& expr, int32_t globalCount) {
-  FOps.clear();
+  FNodes.clear();
+  FRoot = nullptr;
   FLocalsNeeded = 0;
   FTempsNeeded = 0;
-  int32_t depth = 0;
-  if (CompileItems(expr, globalCount, depth) && depth == 1) return true;
-  FOps.clear();
-  return false;
+  std::vector<TExprOperand> operands;
+  if (!CompileItems(expr, globalCount, operands) || operands.size() != 1) {
+    FNodes.clear();
+    return false;
+  }
+  const TExprOperand root = AsNode(operands.front());
+  if (root.Depth > kMaxDepth) {
+    FNodes.clear();
+    return false;
+  }
+  for (TExprNode& node : FNodes) {
+    if (node.Left.Place == plNode) node.Left.Node = &FNodes[node.Left.Index];
+    if (node.Right.Place == plNode) node.Right.Node = &FNodes[node.Right.Index];
+  }
+  FRoot = &FNodes[root.Index];
+  return true;
 }
 
-bool TFastExpr::CompileItems(const TStackDatum& expr, int32_t globalCount, int32_t& depth) {
+bool TFastExpr::CompileItems(const TStackDatum& expr, int32_t globalCount,
+                             std::vector<TExprOperand>& operands) {
+  // The items are in reverse postfix order: walked from the last, each
+  // operator finds its operands on top, the right one last.
   const std::vector<TDatum>& items = expr.Items;
   for (size_t i = items.size(); i-- > 0;) {
     const TDatum& item = items[i];
+    TExprOperand leaf;
     switch (item.Type) {
-      case dkOperator:
+      case dkOperator: {
         if (item.Operation == opNot) {
-          if (depth < 1) return false;
-          FOps.push_back({.Code = ocNot});
-        } else {
-          if (depth < 2) return false;
-          AddBinary(item.Operation);
-          --depth;
+          if (operands.empty()) return false;
+          TExprNode node{.Evaluate = &NotNode, .Left = AsNode(operands.back()), .Right = {}};
+          operands.back() = AddNode(node);
+          continue;
         }
+        if (operands.size() < 2) return false;
+        const TExprOperand right = operands.back();
+        operands.pop_back();
+        const TExprOperand left = operands.back();
+        const int code = (GroupOf(item.Operation) * kPlaces + left.Place) * kPlaces + right.Place;
+        operands.back() = AddNode(
+            {.Evaluate = kBinary[code], .Operation = item.Operation, .Left = left, .Right = right});
         continue;
+      }
       case dkGlobalRef:
         if (item.Int < 0 || item.Int >= globalCount) return false;
-        AddLoad(ocGlobal, item.Int, 0, 0);
+        leaf = {.Place = plGlobal, .Index = item.Int};
         break;
       case dkLocalRef:
         if (item.Int < 0) return false;
-        AddLoad(ocLocal, item.Int, 0, 0);
+        leaf = {.Place = plLocal, .Index = item.Int};
+        FLocalsNeeded = std::max(FLocalsNeeded, item.Int + 1);
         break;
       case dkTempRef:
         if (item.Int < 0) return false;
-        AddLoad(ocTemp, item.Int, 0, 0);
+        leaf = {.Place = plTemp, .Index = item.Int};
+        FTempsNeeded = std::max(FTempsNeeded, item.Int + 1);
         break;
       case dkGlobalArrayRef:
       case dkLocalArrayRef: {
         const bool global = item.Type == dkGlobalArrayRef;
         if (!item.Index1 || item.Int < 0 || (global && item.Int >= globalCount)) return false;
-        const int32_t before = depth;
-        if (!CompileItems(*item.Index1, globalCount, depth) || depth != before + 1) return false;
-        if (item.Index2) {
-          if (!CompileItems(*item.Index2, globalCount, depth) || depth != before + 2) return false;
-          FOps.push_back({.Code = global ? ocGlobalItem2 : ocLocalItem2, .Index = item.Int});
-          --depth;
-        } else {
-          AddElement(global, item.Int);
+        if (!global) FLocalsNeeded = std::max(FLocalsNeeded, item.Int + 1);
+        std::vector<TExprOperand> first;
+        if (!CompileItems(*item.Index1, globalCount, first) || first.size() != 1) return false;
+        if (!item.Index2) {
+          operands.push_back(AddNode({.Evaluate = kElement[global][first.front().Place],
+                                      .Index = item.Int,
+                                      .Left = first.front(),
+                                      .Right = {}}));
+          continue;
         }
-        if (!global && item.Int >= FLocalsNeeded) FLocalsNeeded = item.Int + 1;
+        std::vector<TExprOperand> second;
+        if (!CompileItems(*item.Index2, globalCount, second) || second.size() != 1) return false;
+        const TExprOperand left = AsNode(first.front());
+        const TExprOperand right = AsNode(second.front());
+        operands.push_back(AddNode(
+            {.Evaluate = kElement2[global], .Index = item.Int, .Left = left, .Right = right}));
         continue;
       }
       default:
         if (!IsScalarType(item.Type)) return false;
-        AddLoad(ocConst, 0, item.Type, item.Bits);
+        leaf = {.Place = plConst, .Type = item.Type, .Value = item.Bits};
         break;
     }
-    if (++depth > kMaxDepth) return false;
+    operands.push_back(leaf);
   }
   return true;
 }
 
-void TFastExpr::AddLoad(uint16_t code, int32_t index, uint8_t type, uint64_t value) {
-  if (code == ocLocal && index >= FLocalsNeeded) FLocalsNeeded = index + 1;
-  if (code == ocTemp && index >= FTempsNeeded) FTempsNeeded = index + 1;
-  FOps.push_back({.Code = code, .Type = type, .Index = index, .Value = value});
+TExprOperand TFastExpr::AddNode(const TExprNode& node) {
+  FNodes.push_back(node);
+  const uint16_t below = std::max(node.Left.Depth, node.Right.Depth);
+  return {.Place = plNode,
+          .Depth = static_cast<uint16_t>(std::min<int>(below + 1, UINT16_MAX)),
+          .Index = static_cast<int32_t>(FNodes.size() - 1)};
 }
 
-// The source of the operand a load operation pushes.
-static_assert(ocConst + 1 == srConst && ocTemp + 1 == srTemp);
-constexpr uint8_t SourceOfLoad(uint16_t code) {
-  return static_cast<uint8_t>(code + 1);
-}
-constexpr bool IsLoad(uint16_t code) {
-  return code <= ocTemp;
-}
-
-void TFastExpr::AddBinary(uint8_t operation) {
-  const size_t count = FOps.size();
-  TFastExprOp& last = FOps.back();
-  if (!IsLoad(last.Code)) {
-    FOps.push_back({.Code = BinaryCode(operation, srStack, srStack), .Operation = operation});
-    return;
-  }
-  const uint8_t right = SourceOfLoad(last.Code);
-  // A load just before the right operand's load is the whole left operand:
-  // an operand made of more than one operation ends with one that is no load.
-  if (count >= 2 && IsLoad(FOps[count - 2].Code)) {
-    TFastExprOp& first = FOps[count - 2];
-    first.Code = BinaryCode(operation, SourceOfLoad(first.Code), right);
-    first.Operation = operation;
-    first.RightType = last.Type;
-    first.RightIndex = last.Index;
-    first.RightValue = last.Value;
-    FOps.pop_back();
-    return;
-  }
-  last.Code = BinaryCode(operation, srStack, right);
-  last.Operation = operation;
-}
-
-void TFastExpr::AddElement(bool global, int32_t array) {
-  TFastExprOp& last = FOps.back();
-  if (IsLoad(last.Code)) {
-    last.Code = (global ? ocGlobalItemAt : ocLocalItemAt) + SourceOfLoad(last.Code);
-    last.RightType = last.Type;
-    last.RightIndex = last.Index;
-    last.RightValue = last.Value;
-    last.Index = array;
-    return;
-  }
-  FOps.push_back({.Code = global ? ocGlobalItem : ocLocalItem, .Index = array});
-}
-
-bool TFastExpr::EvaluateOne(const TVarList& globals, const TProcedure& current,
-                            TScalar& result) const {
-  const TVarList& locals = current.Variables;
-  const TVarList& temps = current.Temporaries;
-  if (FLocalsNeeded > locals.Count() || FTempsNeeded > temps.Count()) return false;
-  const TFrame frame{globals, locals, temps};
-  const TFastExprOp& op = FOps[0];
-  TScalar* const stack = &result;
-  int32_t top = -1;
-  switch (op.Code) {
-    case ocConst:
-      result.Type = op.Type;
-      result.Bits = op.Value;
-      break;
-    case ocGlobal:
-      return Load(globals[op.Index], result);
-    case ocLocal:
-      return Load(locals[op.Index], result);
-    case ocTemp:
-      return Load(temps[op.Index], result);
-      ROBOT_ELEMENT_CASES(ocGlobalItemAt, globals)
-      ROBOT_ELEMENT_CASES(ocLocalItemAt, locals)
-      ROBOT_LOADED_CASES(0)
-      ROBOT_LOADED_CASES(opPlus)
-      ROBOT_LOADED_CASES(opMinus)
-      ROBOT_LOADED_CASES(opMultiply)
-      ROBOT_LOADED_CASES(opDivide)
-      ROBOT_LOADED_CASES(opRemainder)
-      ROBOT_LOADED_CASES(opPower)
-      ROBOT_LOADED_CASES(opAssign)
-      ROBOT_LOADED_CASES(opEqual)
-      ROBOT_LOADED_CASES(opNotEqual)
-      ROBOT_LOADED_CASES(opLess)
-      ROBOT_LOADED_CASES(opLessEqual)
-      ROBOT_LOADED_CASES(opGreater)
-      ROBOT_LOADED_CASES(opGreaterEqual)
-    default:  // an operation that needs values on the stack: never alone
-      return false;
-  }
-  return true;
-}
-
-bool TFastExpr::EvaluateAll(const TVarList& globals, const TProcedure& current,
-                            TScalar& result) const {
-  const TVarList& locals = current.Variables;
-  const TVarList& temps = current.Temporaries;
-  if (FLocalsNeeded > locals.Count() || FTempsNeeded > temps.Count()) return false;
-  const TFrame frame{globals, locals, temps};
-  TScalar stack[kMaxDepth];
-  int32_t top = -1;
-  for (const TFastExprOp& op : FOps) {
-    switch (op.Code) {
-      case ocConst:
-        ++top;
-        stack[top].Type = op.Type;
-        stack[top].Bits = op.Value;
-        break;
-      case ocGlobal:
-        if (!Load(globals[op.Index], stack[++top])) return false;
-        break;
-      case ocLocal:
-        if (!Load(locals[op.Index], stack[++top])) return false;
-        break;
-      case ocTemp:
-        if (!Load(temps[op.Index], stack[++top])) return false;
-        break;
-      case ocGlobalItem:
-        if (!LoadElement(globals[op.Index], stack[top])) return false;
-        break;
-      case ocLocalItem:
-        if (!LoadElement(locals[op.Index], stack[top])) return false;
-        break;
-      case ocGlobalItem2:
-        --top;
-        if (!LoadElement2(globals[op.Index], stack[top], stack[top + 1])) return false;
-        break;
-      case ocLocalItem2:
-        --top;
-        if (!LoadElement2(locals[op.Index], stack[top], stack[top + 1])) return false;
-        break;
-      case ocNot:
-        SetLogical(stack[top], !IsTrue(stack[top]));
-        break;
-        ROBOT_ELEMENT_CASES(ocGlobalItemAt, globals)
-        ROBOT_ELEMENT_CASES(ocLocalItemAt, locals)
-        ROBOT_BINARY_CASES(0)
-        ROBOT_BINARY_CASES(opPlus)
-        ROBOT_BINARY_CASES(opMinus)
-        ROBOT_BINARY_CASES(opMultiply)
-        ROBOT_BINARY_CASES(opDivide)
-        ROBOT_BINARY_CASES(opRemainder)
-        ROBOT_BINARY_CASES(opPower)
-        ROBOT_BINARY_CASES(opAssign)
-        ROBOT_BINARY_CASES(opEqual)
-        ROBOT_BINARY_CASES(opNotEqual)
-        ROBOT_BINARY_CASES(opLess)
-        ROBOT_BINARY_CASES(opLessEqual)
-        ROBOT_BINARY_CASES(opGreater)
-        ROBOT_BINARY_CASES(opGreaterEqual)
-    }
-  }
-  // Field by field: a copy of the whole record would read back the two
-  // separate writes of the slot in one piece, which stalls the processor.
-  result.Type = stack[0].Type;
-  result.Bits = stack[0].Bits;
-  return true;
+TExprOperand TFastExpr::AsNode(const TExprOperand& operand) {
+  if (operand.Place == plNode) return operand;
+  return AddNode({.Evaluate = kLeaf[operand.Place], .Left = operand, .Right = {}});
 }

@@ -1,7 +1,9 @@
 // The compiled form of an expression object: its items turned once into a
-// compact array of small operations that are evaluated on a local array of
-// tagged scalars, with no value stack of TDatums, no references resolved
-// through the generic path and no calls for the common int operators.
+// small tree of nodes, each an operator or an element with a function of its
+// own made for the places of its operands (a constant, a variable of one of
+// the three lists, or another node), so that an evaluation walks the tree
+// with no value stack of TDatums, no references resolved through the generic
+// path and no calls for the common int operators.
 //
 // Only expressions of scalar values compile: constants, scalar variables
 // (global, local, temporary), elements of one- or two-index arrays and the
@@ -35,61 +37,84 @@ struct TScalar {
   };
 };
 
-// One operation of a compiled expression (FastExpr.cpp lists them). An
-// operand that is not on the stack is a constant (Type, Value) or a variable
-// (Index); Index is also the array of an element operation. The Right fields
-// name the right operand of a binary operation whose two operands are both
-// loads, and the index of an element operation whose index is one.
-struct TFastExprOp {
-  uint16_t Code = 0;
-  uint8_t Operation = 0;  // the operator of a binary operation
+// The variables a compiled expression reads: the first entries of the three
+// lists.
+struct TExprFrame {
+  const TVar* Globals;
+  const TVar* Locals;
+  const TVar* Temps;
+};
+
+struct TExprNode;
+
+// An operand of a node: a constant (Type, Value), a variable (Index) or a
+// node, as Place says (FastExpr.cpp); the node's function is made for it.
+struct TExprOperand {
+  uint8_t Place = 0;
   uint8_t Type = 0;
-  uint8_t RightType = 0;
+  uint16_t Depth = 0;  // of the tree below, while compiling
   int32_t Index = 0;
-  int32_t RightIndex = 0;
   uint64_t Value = 0;
-  uint64_t RightValue = 0;
+  const TExprNode* Node = nullptr;
+};
+
+// Computes the node into the slot; false when a value met lies outside the
+// fast path.
+using TExprFunction = bool (*)(const TExprNode& node, const TExprFrame& frame, TScalar& value);
+
+// One node of a compiled expression: an operator on two operands, Not or a
+// leaf on Left, or an element of the array Index with its index (or indexes)
+// in Left (and Right).
+struct TExprNode {
+  TExprFunction Evaluate = nullptr;
+  uint8_t Operation = 0;
+  int32_t Index = 0;
+  TExprOperand Left;
+  TExprOperand Right;
 };
 
 class TFastExpr {
  public:
-  // The deepest stack a compiled expression may need.
-  static constexpr int32_t kMaxDepth = 32;
+  TFastExpr() = default;
+  // The nodes point at one another: a moved tree keeps its nodes where they
+  // are, a copy would not.
+  TFastExpr(TFastExpr&&) noexcept = default;
+  TFastExpr& operator=(TFastExpr&&) noexcept = default;
+  TFastExpr(const TFastExpr&) = delete;
+  TFastExpr& operator=(const TFastExpr&) = delete;
 
-  // Turns the items of the expression into operations; globalCount is the
-  // number of global variables of the program. False (and nothing compiled)
-  // when the expression has an item the fast path leaves to the generic one.
+  // Turns the items of the expression into nodes; globalCount is the number
+  // of global variables of the program. False (and nothing compiled) when
+  // the expression has an item the fast path leaves to the generic one.
   bool Compile(const TStackDatum& expr, int32_t globalCount);
 
   // Evaluates the compiled expression against the globals and the running
   // activation; false when a value met lies outside the fast path (the
   // caller then evaluates the generic way). Raises as ApplyOperator raises.
   bool Evaluate(const TVarList& globals, const TProcedure& current, TScalar& result) const {
-    return FOps.size() == 1 ? EvaluateOne(globals, current, result)
-                            : EvaluateAll(globals, current, result);
+    const TVarList& locals = current.Variables;
+    const TVarList& temps = current.Temporaries;
+    if (FLocalsNeeded > locals.Count() || FTempsNeeded > temps.Count()) return false;
+    const TExprFrame frame{globals.Data(), locals.Data(), temps.Data()};
+    return FRoot->Evaluate(*FRoot, frame, result);
   }
 
  private:
-  std::vector<TFastExprOp> FOps;
+  std::vector<TExprNode> FNodes;  // the root last
+  const TExprNode* FRoot = nullptr;
   int32_t FLocalsNeeded = 0;  // highest local index used + 1
   int32_t FTempsNeeded = 0;   // highest temporary index used + 1
 
-  // Evaluate for an expression of one operation (a load, an element at a
-  // loaded index, an operator on two loads), which needs no stack, and for
-  // any other.
-  bool EvaluateOne(const TVarList& globals, const TProcedure& current, TScalar& result) const;
-  bool EvaluateAll(const TVarList& globals, const TProcedure& current, TScalar& result) const;
-  // Appends the operations of the items (an index expression inside an
-  // element reference compiles in place); depth is the stack depth so far.
-  bool CompileItems(const TStackDatum& expr, int32_t globalCount, int32_t& depth);
-  // Appends a load of a scalar: a constant or a variable reference.
-  void AddLoad(uint16_t code, int32_t index, uint8_t type, uint64_t value);
-  // Appends a binary operator, merging it with the loads of one or both of
-  // its operands just before it.
-  void AddBinary(uint8_t operation);
-  // Appends an element operation of the array (global or local), merging it
-  // with the load of its index just before it.
-  void AddElement(bool global, int32_t array);
+  // The operand the items compute (an index expression inside an element
+  // reference compiles in place), pushed on the operands; false when an item
+  // is left to the generic path.
+  bool CompileItems(const TStackDatum& expr, int32_t globalCount,
+                    std::vector<TExprOperand>& operands);
+  // Appends the node and returns the operand that refers to it; while
+  // compiling, a node operand holds the node's index, not its address.
+  TExprOperand AddNode(const TExprNode& node);
+  // The operand as a node: a leaf becomes a node of its own.
+  TExprOperand AsNode(const TExprOperand& operand);
 };
 
 // An expression object of the code and its compiled form; State tells

@@ -381,6 +381,7 @@ TDatum& TStackDatum::Append() {
 void TVarList::Delete(int32_t i) {
   Get(i);
   FItems.erase(FItems.begin() + i);
+  --FCount;
 }
 
 int32_t TVarList::IndexOf(std::string_view name) const {
@@ -394,6 +395,7 @@ void TVarList::Assign(const TVarList& source) {
   FItems.clear();
   FItems.reserve(source.FItems.size());
   for (const TVar& var : source.FItems) FItems.emplace_back().Assign(var);
+  FCount = source.FCount;
 }
 
 TVar& TVarList::Get(int32_t i) {
@@ -407,6 +409,7 @@ const TVar& TVarList::Get(int32_t i) const {
 }
 
 TVar& TVarList::Append(TVar&& var) {
+  ++FCount;
   return FItems.emplace_back(std::move(var));
 }
 

@@ -20,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -175,11 +176,28 @@ class TStackDatum {
   TDatum& Append();
 };
 
-// A list of variables; Get checks the index, operator[] does not.
+// A list of variables; Get checks the index, operator[] does not. The count
+// is kept beside the items, so that the interpreter's checks of an index
+// read it rather than divide the items' extent by their size.
 class TVarList {
  public:
-  int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
-  void Clear() { FItems.clear(); }
+  TVarList() = default;
+  TVarList(TVarList&& other) noexcept
+      : FItems(std::move(other.FItems)), FCount(std::exchange(other.FCount, 0)) {
+    other.FItems.clear();
+  }
+  TVarList& operator=(TVarList&& other) noexcept {
+    FItems = std::move(other.FItems);
+    FCount = std::exchange(other.FCount, 0);
+    other.FItems.clear();
+    return *this;
+  }
+
+  int32_t Count() const { return FCount; }
+  void Clear() {
+    FItems.clear();
+    FCount = 0;
+  }
   void Delete(int32_t i);
   // First position whose name equals the text exactly; -1 if none.
   int32_t IndexOf(std::string_view name) const;
@@ -189,9 +207,12 @@ class TVarList {
   TVar& operator[](int32_t i) { return FItems[i]; }
   const TVar& operator[](int32_t i) const { return FItems[i]; }
   TVar& Append(TVar&& var);
+  // The first variable, for walking the list by index; Count() of them.
+  const TVar* Data() const { return FItems.data(); }
 
  private:
   std::vector<TVar> FItems;
+  int32_t FCount = 0;
 };
 
 // One procedure, which is also its own activation record while it runs.
