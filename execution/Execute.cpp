@@ -361,9 +361,6 @@ bool TExecutor::SkipToLoopEnd() {
       case pcLine:
         FLine = first;
         break;
-      case pcReturn:  // a Step leaving the procedure pauses in the caller
-        if (FProc == FStepProc) FStepDepth = CurrentProc().Depth;
-        break;
       default:
         break;
     }
@@ -382,9 +379,12 @@ void TExecutor::SetResultOf(TCompiledExpr& value) {
 }
 
 void TExecutor::Return() {
-  const int32_t returning = FProc;
+  // Only the return of the activation a Step was given in moves its target:
+  // the returns of the activations it called, recursive ones included, are
+  // part of the step.
+  const bool stepTarget = FProc == FStepProc && CurrentProc().Depth == FStepDepth;
   ReturnFromProcedure();
-  if (returning == FStepProc) {
+  if (stepTarget) {
     FStepProc = FProc;
     FStepDepth = CurrentProc().Depth;
   }

@@ -128,6 +128,25 @@ TEST_F(Debugging, StepOffARecursiveActivationPausesInTheCallingActivation) {
   EXPECT_EQ(cp1251::ToUtf8(FHost.Variables[1].Globals.at(0).ValueText), "0");
 }
 
+TEST_F(Debugging, StepOverARecursiveCallPassesEveryActivationItMakes) {
+  // Lines: 0 int n; 1 main { 2 r(2); 3 n = 0; 4 } 5 r(int k) { 6 if ... 7 n = k; 8 }
+  const char* program =
+      "int n;\nmain {\n  r(2);\n  n = 0;\n}\nr(int k) {\n  if (k > 0) r(k - 1);\n  n = k;\n}\n";
+  FControl.RunToLine = 6;
+  Run(program, reRunTo, {cmStep, cmStep, cmStep, cmStep, cmRun});
+  EXPECT_EQ(FHost.Marks, (std::vector<int>{6, 7, 8, 3, 4}));
+}
+
+TEST_F(Debugging, StepOverARecursiveCallPassesAReturnSkippedByABreak) {
+  // Lines: ... 5 r(int k) { 6 if ... 7 while (true) { break; return; } 8 n = k; 9 }
+  const char* program =
+      "int n;\nmain {\n  r(2);\n  n = 0;\n}\nr(int k) {\n  if (k > 0) r(k - 1);\n"
+      "  while (true) { break; return; }\n  n = k;\n}\n";
+  FControl.RunToLine = 6;
+  Run(program, reRunTo, {cmStep, cmStep, cmStep, cmStep, cmStep, cmRun});
+  EXPECT_EQ(FHost.Marks, (std::vector<int>{6, 7, 8, 9, 3, 4}));
+}
+
 TEST_F(Debugging, RunToCursorPausesAtTheLineAndRunsOnAfterIt) {
   FControl.RunToLine = 9;
   Run(kCallProgram, reRunTo, {cmRun});
