@@ -125,6 +125,9 @@ void TDatum::Store(const TDatum& source, bool deep) {
 
 void TDatum::SetItem(const TDatum& value, const TDatum& index1, const TDatum* index2) {
   if (index1.Type != dkInt || (index2 && index2->Type != dkInt)) RunError(Msg(msgIndexNotInteger));
+  // An element holds a scalar; a whole array (a string among them) has no
+  // value to give it.
+  if (value.IsArray()) RunError(Msg(msgWantNumberNotArray));
   CheckIndex(index1.Int, Size1);
   int32_t position = index1.Int;
   if (index2) {
