@@ -442,19 +442,17 @@ bool TExecutor::StoreElementQuickly(TVar& array, uint8_t type, uint64_t bits,
   if (index.Type != dkInt || type != array.Type - kArrayOffset || index.Int < 0 ||
       index.Int >= array.Size1 || array.Size2 != 0)
     return false;
+  TScalar value;
+  value.Bits = bits;
   if (array.Type == dkIntArray) {
-    const std::span<int32_t> ints = array.MutableInts();
-    if (static_cast<size_t>(index.Int) >= ints.size()) return false;
-    TScalar value;
-    value.Bits = bits;
+    int32_t* ints = array.MutableElementData<int32_t>();
+    if (!ints) return false;
     ints[index.Int] = value.Int;
     return true;
   }
   if (array.Type == dkRealArray) {
-    const std::span<double> reals = array.MutableReals();
-    if (static_cast<size_t>(index.Int) >= reals.size()) return false;
-    TScalar value;
-    value.Bits = bits;
+    double* reals = array.MutableElementData<double>();
+    if (!reals) return false;
     reals[index.Int] = value.Real;
     return true;
   }

@@ -30,39 +30,31 @@ constexpr uint8_t OperatorOfGroup(int group) {
 // evaluation's own recursion shallow.
 constexpr uint16_t kMaxDepth = 64;
 
-// Copies a scalar variable into the slot; false for anything else.
-inline bool Load(const TVar& var, TScalar& slot) {
-  if (!IsScalarType(var.Type)) return false;
-  slot.Type = var.Type;
-  slot.Bits = var.Bits;
-  return true;
-}
-
 // The element at a position of the array's element block into the slot;
-// false when the array has no such element.
+// the position lies within the array's sizes. False when the array has no
+// elements.
 inline bool ReadElement(const TVar& array, int32_t position, TScalar& slot) {
-  const auto i = static_cast<size_t>(position);
   switch (array.Type) {
     case dkIntArray: {
-      const std::span<const int32_t> ints = array.Ints();
-      if (i >= ints.size()) return false;
+      const int32_t* ints = array.ElementData<int32_t>();
+      if (!ints) return false;
       slot.Type = dkInt;
-      SetIntSlot(slot, ints[i]);
+      SetIntSlot(slot, ints[position]);
       return true;
     }
     case dkRealArray: {
-      const std::span<const double> reals = array.Reals();
-      if (i >= reals.size()) return false;
+      const double* reals = array.ElementData<double>();
+      if (!reals) return false;
       slot.Type = dkReal;
-      slot.Real = reals[i];
+      slot.Real = reals[position];
       return true;
     }
     case dkCharArray:
     case dkLogicalArray: {
-      const std::span<const uint8_t> bytes = array.Bytes();
-      if (i >= bytes.size()) return false;
+      const uint8_t* bytes = array.ElementData<uint8_t>();
+      if (!bytes) return false;
       slot.Type = array.Type - kArrayOffset;
-      slot.Bits = bytes[i];
+      slot.Bits = bytes[position];
       return true;
     }
     default:
@@ -186,64 +178,84 @@ void ApplyGenerally(uint8_t operation, TScalar& left, const TScalar& right) {
   left.Bits = a.Bits;
 }
 
-// The operand at its place into the slot.
+constexpr TNodeValue kOutside{0, 0, false};
+
+inline TNodeValue ValueOf(const TScalar& scalar) {
+  return {scalar.Bits, scalar.Type, true};
+}
+inline TScalar ScalarOf(const TNodeValue& value) {
+  TScalar scalar;
+  scalar.Type = value.Type;
+  scalar.Bits = value.Bits;
+  return scalar;
+}
+
+// The operand at its place.
 template <uint8_t Place>
-[[gnu::always_inline]] inline bool Get(const TExprOperand& operand, const TExprFrame& frame,
-                                       TScalar& slot) {
+[[gnu::always_inline]] inline TNodeValue Get(const TExprOperand& operand, const TExprFrame& frame) {
   if constexpr (Place == plConst) {
-    slot.Type = operand.Type;
-    slot.Bits = operand.Value;
-    return true;
+    return {operand.Value, operand.Type, true};
   } else if constexpr (Place == plNode) {
-    return operand.Node->Evaluate(*operand.Node, frame, slot);
+    return operand.Node->Evaluate(*operand.Node, frame);
   } else {
     const TVar* list = Place == plGlobal  ? frame.Globals
                        : Place == plLocal ? frame.Locals
                                           : frame.Temps;
-    return Load(list[operand.Index], slot);
+    const TVar& var = list[operand.Index];
+    return {var.Bits, var.Type, IsScalarType(var.Type)};
   }
 }
 
 // A leaf at the root of a tree, or below Not or a two-index element.
 template <uint8_t Place>
-bool LeafNode(const TExprNode& node, const TExprFrame& frame, TScalar& value) {
-  return Get<Place>(node.Left, frame, value);
+TNodeValue LeafNode(const TExprNode& node, const TExprFrame& frame) {
+  return Get<Place>(node.Left, frame);
 }
 
-bool NotNode(const TExprNode& node, const TExprFrame& frame, TScalar& value) {
-  if (!Get<plNode>(node.Left, frame, value)) return false;
-  SetLogical(value, !IsTrue(value));
-  return true;
+TNodeValue NotNode(const TExprNode& node, const TExprFrame& frame) {
+  const TNodeValue operand = Get<plNode>(node.Left, frame);
+  if (!operand.Ok) return kOutside;
+  return {IsTrue(ScalarOf(operand)) ? 0u : 1u, dkLogical, true};
 }
 
 // A binary operator: Operation is its operator, or 0 for the one the node
 // carries; Left and Right are the places of its operands, evaluated left
 // first as the generic evaluation does.
 template <uint8_t Operation, uint8_t Left, uint8_t Right>
-bool BinaryNode(const TExprNode& node, const TExprFrame& frame, TScalar& value) {
-  TScalar right;
-  if (!Get<Left>(node.Left, frame, value) || !Get<Right>(node.Right, frame, right)) return false;
+TNodeValue BinaryNode(const TExprNode& node, const TExprFrame& frame) {
+  const TNodeValue left = Get<Left>(node.Left, frame);
+  if (!left.Ok) return kOutside;
+  const TNodeValue right = Get<Right>(node.Right, frame);
+  if (!right.Ok) return kOutside;
   const uint8_t operation = Operation != 0 ? Operation : node.Operation;
-  if (value.Type == dkInt && right.Type == dkInt && QuickIntOperation(operation, value, right.Int))
-    return true;
-  ApplyGenerally(operation, value, right);
-  return true;
+  TScalar value = ScalarOf(left);
+  if (left.Type == dkInt && right.Type == dkInt &&
+      QuickIntOperation(operation, value, static_cast<int32_t>(right.Bits)))
+    return ValueOf(value);
+  ApplyGenerally(operation, value, ScalarOf(right));
+  return ValueOf(value);
 }
 
 // The element of a one-index array (global or local) at the index in Left.
 template <bool Global, uint8_t Place>
-bool ElementNode(const TExprNode& node, const TExprFrame& frame, TScalar& value) {
+TNodeValue ElementNode(const TExprNode& node, const TExprFrame& frame) {
+  const TNodeValue index = Get<Place>(node.Left, frame);
+  if (!index.Ok) return kOutside;
   const TVar* arrays = Global ? frame.Globals : frame.Locals;
-  return Get<Place>(node.Left, frame, value) && LoadElement(arrays[node.Index], value);
+  TScalar value = ScalarOf(index);
+  return LoadElement(arrays[node.Index], value) ? ValueOf(value) : kOutside;
 }
 
 // The element of a two-index array at the indexes in Left and Right (nodes).
 template <bool Global>
-bool Element2Node(const TExprNode& node, const TExprFrame& frame, TScalar& value) {
+TNodeValue Element2Node(const TExprNode& node, const TExprFrame& frame) {
+  const TNodeValue first = Get<plNode>(node.Left, frame);
+  if (!first.Ok) return kOutside;
+  const TNodeValue second = Get<plNode>(node.Right, frame);
+  if (!second.Ok) return kOutside;
   const TVar* arrays = Global ? frame.Globals : frame.Locals;
-  TScalar second;
-  return Get<plNode>(node.Left, frame, value) && Get<plNode>(node.Right, frame, second) &&
-         LoadElement2(arrays[node.Index], value, second);
+  TScalar value = ScalarOf(first);
+  return LoadElement2(arrays[node.Index], value, ScalarOf(second)) ? ValueOf(value) : kOutside;
 }
 
 // The node functions, by the places of their operands.

@@ -58,9 +58,16 @@ struct TExprOperand {
   const TExprNode* Node = nullptr;
 };
 
-// Computes the node into the slot; false when a value met lies outside the
-// fast path.
-using TExprFunction = bool (*)(const TExprNode& node, const TExprFrame& frame, TScalar& value);
+// The value of a node, small enough to come back in two registers; Ok is
+// false when a value met lies outside the fast path.
+struct TNodeValue {
+  uint64_t Bits;
+  uint8_t Type;
+  bool Ok;
+};
+
+// Computes the node.
+using TExprFunction = TNodeValue (*)(const TExprNode& node, const TExprFrame& frame);
 
 // One node of a compiled expression: an operator on two operands, Not or a
 // leaf on Left, or an element of the array Index with its index (or indexes)
@@ -96,7 +103,10 @@ class TFastExpr {
     const TVarList& temps = current.Temporaries;
     if (FLocalsNeeded > locals.Count() || FTempsNeeded > temps.Count()) return false;
     const TExprFrame frame{globals.Data(), locals.Data(), temps.Data()};
-    return FRoot->Evaluate(*FRoot, frame, result);
+    const TNodeValue value = FRoot->Evaluate(*FRoot, frame);
+    result.Type = value.Type;
+    result.Bits = value.Bits;
+    return value.Ok;
   }
 
  private:

@@ -113,6 +113,21 @@ class TDatum {
     const auto* reals = FElements ? std::get_if<std::vector<double>>(FElements.get()) : nullptr;
     return reals ? std::span<const double>(*reals) : std::span<const double>();
   }
+  // The first element when the block holds elements of type T (uint8_t,
+  // int32_t or double), else null; for readers that checked the index
+  // against the sizes, which the block always matches.
+  template <typename T>
+  const T* ElementData() const {
+    const auto* elements = FElements ? std::get_if<std::vector<T>>(FElements.get()) : nullptr;
+    return elements ? elements->data() : nullptr;
+  }
+  // The same for writing; makes the elements this datum's own first.
+  template <typename T>
+  T* MutableElementData() {
+    MakeElementsUnique();
+    auto* elements = FElements ? std::get_if<std::vector<T>>(FElements.get()) : nullptr;
+    return elements ? elements->data() : nullptr;
+  }
   // Write access; makes the elements this datum's own first.
   std::span<uint8_t> MutableBytes();
   std::span<int32_t> MutableInts() {
