@@ -136,6 +136,15 @@ void TExecutor::DecodeSteps() {
       step.Else = follow(step.Else);
     }
   }
+  // Two line markers in a row (the brace that opens a procedure and its
+  // first statement) are offered in one step.
+  for (TStep& step : FSteps) {
+    if (step.Kind != skLine || FSteps[step.Next].Kind != skLine) continue;
+    const TStep& second = FSteps[step.Next];
+    step.Kind = skLines;
+    step.B = second.A;
+    step.Next = second.Next;
+  }
   for (TStep& step : FSteps) {
     if (step.Kind != skSetTemp) continue;
     const TStep& jump = FSteps[step.Next];

@@ -81,9 +81,9 @@ void TExecutor::Run(TPseudoCode& code) {
   // Each step ends with a jump of its own to the next step's handler, so that
   // the processor predicts every such jump from the step it follows.
   static constexpr void* kHandlers[] = {
-      &&generic, &&setGlobal,  &&setLocal,    &&setTemp,           &&setGlobalItem, &&setLocalItem,
-      &&test,    &&jump,       &&jumpIfFalse, &&jumpIfNotPositive, &&decTemp,       &&line,
-      &&call,    &&takeResult, &&setResult,   &&doReturn,          &&nothing,
+      &&generic, &&setGlobal, &&setLocal,    &&setTemp,           &&setGlobalItem, &&setLocalItem,
+      &&test,    &&jump,      &&jumpIfFalse, &&jumpIfNotPositive, &&decTemp,       &&line,
+      &&lines,   &&call,      &&takeResult,  &&setResult,         &&doReturn,      &&nothing,
   };
   static_assert(std::size(kHandlers) == skNothing + 1);
 #define ROBOT_NEXT_STEP()                                                                 \
@@ -147,6 +147,19 @@ void TExecutor::Run(TPseudoCode& code) {
     }
     pos = step->Next;
     ROBOT_NEXT_STEP();
+  lines:
+    FLine = step->A;
+    if (FLine != FLastLine) {
+      FLastLine = FLine;
+      if (LineCheck() == TLineAnswer::Stop) return;
+    }
+    FLine = step->B;
+    if (FLine != FLastLine) {
+      FLastLine = FLine;
+      if (LineCheck() == TLineAnswer::Stop) return;
+    }
+    pos = step->Next;
+    ROBOT_NEXT_STEP();
   call:
     if (++FCallsSinceYield == kCallsPerYield) {
       FCallsSinceYield = 0;
@@ -155,6 +168,7 @@ void TExecutor::Run(TPseudoCode& code) {
     code.Position = step->Next;
     CallProcedure(*step->Call, *step->Arguments);
     pos = code.Position;
+    if (steps[pos].Kind == skNothing) pos = steps[pos].Next;  // the procedure's pcEntry
     ROBOT_NEXT_STEP();
   takeResult:
     StoreValue(Temp(step->A), code.Procedures[step->B].Result, true);
@@ -497,19 +511,18 @@ void TExecutor::CallProcedure(TDatum& call, std::vector<TCompiledExpr>& argument
   TProcedure* activation = &ProcAt(procedures, index);
   if (activation->Active) {
     if (activation->Depth > 1000) RuntimeError(Msg(emRecursionLimit));
+    // A spare record becomes the list's entry and saves the caller's; the
+    // records change places by swaps alone, so nothing is freed here.
     std::vector<std::unique_ptr<TProcedure>>& spares = FSpareActivations[index];
-    std::unique_ptr<TProcedure> nested;
-    if (spares.empty()) {
-      nested = std::make_unique<TProcedure>();
-    } else {
-      nested = std::move(spares.back());
-      spares.pop_back();
-    }
-    CopyActivation(*nested, *activation);
-    nested->Depth = activation->Depth + 1;
-    TProcedure* raw = nested.get();
-    raw->SavedActivation = procedures.Put(index, std::move(nested));
-    activation = raw;
+    if (spares.empty()) spares.push_back(std::make_unique<TProcedure>());
+    std::unique_ptr<TProcedure>& slot = spares.back();
+    TProcedure& nested = *slot;
+    CopyActivation(nested, *activation);
+    nested.Depth = activation->Depth + 1;
+    procedures.Swap(index, slot);
+    nested.SavedActivation.swap(slot);
+    spares.pop_back();
+    activation = &nested;
   }
   activation->CallerIndex = FProc;
   activation->ReturnAddress = FCode->Position;
@@ -555,9 +568,12 @@ void TExecutor::ReturnFromProcedure() {
   FCode->Position = activation.ReturnAddress;
   if (FProc < 0) throw EStopProgram();
   if (activation.SavedActivation) {
-    std::unique_ptr<TProcedure> previous = std::move(activation.SavedActivation);
-    CopyValue(previous->Result, activation.Result);
-    FSpareActivations[index].push_back(FCode->Procedures.Put(index, std::move(previous)));
+    // The saved record goes back into the list with the result, and this
+    // one waits as a spare for the next recursive call.
+    CopyValue(activation.SavedActivation->Result, activation.Result);
+    std::unique_ptr<TProcedure>& slot = FSpareActivations[index].emplace_back();
+    slot.swap(activation.SavedActivation);
+    FCode->Procedures.Swap(index, slot);
   }
   FCurrent = &FCode->Procedures[FProc];
 }

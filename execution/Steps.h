@@ -32,6 +32,7 @@ enum TStepKind : uint8_t {
   skJumpIfNotPositive,  // at Else when temporary A's int value is 0 or less, else at Next
   skDecTemp,            // temporary A's int value - 1
   skLine,               // a new source line A
+  skLines,              // a new source line A, at once followed by a new line B
   skCall,               // the user procedure of Call with its Arguments
   skTakeResult,         // temporary A := the result of user procedure B (deep)
   skSetResult,          // the running procedure's result := Expr
@@ -39,7 +40,8 @@ enum TStepKind : uint8_t {
   skNothing,            // pcEntry, pcLoopStart: nothing to do
 };
 
-struct TStep {
+// 64 bytes, so that finding the step of a position is a shift.
+struct alignas(64) TStep {
   TStepKind Kind = skGeneric;
   int32_t A = 0;
   int32_t B = 0;

@@ -274,6 +274,9 @@ class TProcList {
   const TProcedure& operator[](int32_t i) const { return *FItems[i]; }
   // Replaces the element and hands the old one back to the caller.
   std::unique_ptr<TProcedure> Put(int32_t i, std::unique_ptr<TProcedure> procedure);
+  // Put without the check and without a moved-from pointer to free: the
+  // element and the given one change places; i must be a valid index.
+  void Swap(int32_t i, std::unique_ptr<TProcedure>& procedure) { FItems[i].swap(procedure); }
   TProcedure& Append(std::unique_ptr<TProcedure> procedure);
 
  private:
