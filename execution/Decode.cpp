@@ -145,6 +145,10 @@ void TExecutor::DecodeSteps() {
     step.B = second.A;
     step.Next = second.Next;
   }
+  // A result with the return that follows it.
+  for (TStep& step : FSteps) {
+    if (step.Kind == skSetResult && FSteps[step.Next].Kind == skReturn) step.Kind = skReturnValue;
+  }
   for (TStep& step : FSteps) {
     if (step.Kind != skSetTemp) continue;
     const TStep& jump = FSteps[step.Next];

@@ -81,9 +81,10 @@ void TExecutor::Run(TPseudoCode& code) {
   // Each step ends with a jump of its own to the next step's handler, so that
   // the processor predicts every such jump from the step it follows.
   static constexpr void* kHandlers[] = {
-      &&generic, &&setGlobal, &&setLocal,    &&setTemp,           &&setGlobalItem, &&setLocalItem,
-      &&test,    &&jump,      &&jumpIfFalse, &&jumpIfNotPositive, &&decTemp,       &&line,
-      &&lines,   &&call,      &&takeResult,  &&setResult,         &&doReturn,      &&nothing,
+      &&generic,      &&setGlobal, &&setLocal,    &&setTemp,     &&setGlobalItem,
+      &&setLocalItem, &&test,      &&jump,        &&jumpIfFalse, &&jumpIfNotPositive,
+      &&decTemp,      &&line,      &&lines,       &&call,        &&takeResult,
+      &&setResult,    &&doReturn,  &&returnValue, &&nothing,
   };
   static_assert(std::size(kHandlers) == skNothing + 1);
 #define ROBOT_NEXT_STEP()                                                                 \
@@ -179,6 +180,12 @@ void TExecutor::Run(TPseudoCode& code) {
     pos = step->Next;
     ROBOT_NEXT_STEP();
   doReturn:
+    code.Position = step->Next;
+    Return();
+    pos = code.Position;
+    ROBOT_NEXT_STEP();
+  returnValue:
+    SetResultOf(*step->Expr);
     code.Position = step->Next;
     Return();
     pos = code.Position;

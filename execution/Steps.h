@@ -37,6 +37,7 @@ enum TStepKind : uint8_t {
   skTakeResult,         // temporary A := the result of user procedure B (deep)
   skSetResult,          // the running procedure's result := Expr
   skReturn,             // return from the running procedure
+  skReturnValue,        // the running procedure's result := Expr, and return
   skNothing,            // pcEntry, pcLoopStart: nothing to do
 };
 
