@@ -58,7 +58,7 @@ bool TExecutor::StopEventTaken() {
 void TExecutor::Run(TPseudoCode& code) {
   FCode = &code;
   FProc = 0;
-  FCurrent = &code.Procedures.Get(0);
+  Enter(&code.Procedures.Get(0));
   FSkipMode = 0;
   FSkipDepth = 0;
   FLastLine = -1;
@@ -564,7 +564,7 @@ void TExecutor::CallProcedure(TDatum& call, std::vector<TCompiledExpr>& argument
   }
   FCode->Position = AddressAt(activation->EntryAddress);
   FProc = index;
-  FCurrent = activation;
+  Enter(activation);
 }
 
 void TExecutor::ReturnFromProcedure() {
@@ -582,5 +582,5 @@ void TExecutor::ReturnFromProcedure() {
     slot.swap(activation.SavedActivation);
     FCode->Procedures.Swap(index, slot);
   }
-  FCurrent = &FCode->Procedures[FProc];
+  Enter(&FCode->Procedures[FProc]);
 }

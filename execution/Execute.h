@@ -66,6 +66,7 @@ class TExecutor {
   TPseudoCode* FCode = nullptr;
   int32_t FProc = 0;               // the procedure being executed; 0 is the main program
   TProcedure* FCurrent = nullptr;  // its current activation, the list's entry FProc
+  TExprContext FContext;           // what compiled expressions read of it
   int32_t FLine = 0;               // line of the last line marker
   int32_t FMarkedLine = -1;
   int32_t FSavedStyle = 0;
@@ -126,6 +127,14 @@ class TExecutor {
   // Operands and the current activation (inline helpers of the loop).
   int32_t ReadWord() { return FCode->ReadWord(); }
   TProcedure& CurrentProc() { return *FCurrent; }
+  // Makes the activation the running one.
+  void Enter(TProcedure* activation) {
+    FCurrent = activation;
+    FContext.Frame = {FCode->Globals.Data(), activation->Variables.Data(),
+                      activation->Temporaries.Data()};
+    FContext.LocalCount = activation->Variables.Count();
+    FContext.TempCount = activation->Temporaries.Count();
+  }
   // Operands are checked inline, so that code the translator got wrong
   // stops with a message instead of reading outside the program's lists.
   static TVar& VarAt(TVarList& list, int32_t index) {
@@ -211,7 +220,7 @@ class TExecutor {
   void Evaluate(TCompiledExpr& expr) {
     if (expr.State == TCompiledExpr::csUnknown) Compile(expr);
     TScalar value;
-    if (expr.State == TCompiledExpr::csFast && expr.Fast.Evaluate(FCode->Globals, *FCurrent, value))
+    if (expr.State == TCompiledExpr::csFast && expr.Fast.Evaluate(FContext, value))
       SetResult(expr.Expr->Result, value);
     else
       Evaluate(*expr.Expr);
@@ -224,7 +233,7 @@ class TExecutor {
   void AssignTo(TVarList& list, int32_t index, TCompiledExpr& expr) {
     if (expr.State == TCompiledExpr::csFast) {
       TScalar value;
-      if (expr.Fast.Evaluate(FCode->Globals, *FCurrent, value)) {
+      if (expr.Fast.Evaluate(FContext, value)) {
         TVar& var = VarAt(list, index);
         if (var.Type == value.Type && !var.HasStorage() && var.Size1 == 0) {
           var.Bits = value.Bits;
@@ -243,7 +252,7 @@ class TExecutor {
   // expression's result, and false.
   bool EvaluateScalar(TCompiledExpr& expr, TScalar& value) {
     if (expr.State == TCompiledExpr::csUnknown) Compile(expr);
-    if (expr.State == TCompiledExpr::csFast && expr.Fast.Evaluate(FCode->Globals, *FCurrent, value))
+    if (expr.State == TCompiledExpr::csFast && expr.Fast.Evaluate(FContext, value))
       return true;
     Evaluate(*expr.Expr);
     return false;

@@ -45,6 +45,15 @@ struct TExprFrame {
   const TVar* Temps;
 };
 
+// What an evaluation reads of the running activation: its variables and
+// how many of each list there are. The interpreter keeps one for the
+// activation it runs and renews it whenever that changes.
+struct TExprContext {
+  TExprFrame Frame{};
+  int32_t LocalCount = 0;
+  int32_t TempCount = 0;
+};
+
 struct TExprNode;
 
 // An operand of a node: a constant (Type, Value), a variable (Index) or a
@@ -98,12 +107,9 @@ class TFastExpr {
   // Evaluates the compiled expression against the globals and the running
   // activation; false when a value met lies outside the fast path (the
   // caller then evaluates the generic way). Raises as ApplyOperator raises.
-  bool Evaluate(const TVarList& globals, const TProcedure& current, TScalar& result) const {
-    const TVarList& locals = current.Variables;
-    const TVarList& temps = current.Temporaries;
-    if (FLocalsNeeded > locals.Count() || FTempsNeeded > temps.Count()) return false;
-    const TExprFrame frame{globals.Data(), locals.Data(), temps.Data()};
-    const TNodeValue value = FRoot->Evaluate(*FRoot, frame);
+  bool Evaluate(const TExprContext& context, TScalar& result) const {
+    if (FLocalsNeeded > context.LocalCount || FTempsNeeded > context.TempCount) return false;
+    const TNodeValue value = FRoot->Evaluate(*FRoot, context.Frame);
     result.Type = value.Type;
     result.Bits = value.Bits;
     return value.Ok;
