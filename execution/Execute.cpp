@@ -182,13 +182,18 @@ void TExecutor::Run(TPseudoCode& code) {
   doReturn:
     code.Position = step->Next;
     Return();
-    pos = code.Position;
-    ROBOT_NEXT_STEP();
+    goto returned;
   returnValue:
     SetResultOf(*step->Expr);
     code.Position = step->Next;
     Return();
+  returned:
+    // A call in an expression goes on with taking its result at once.
     pos = code.Position;
+    if (steps[pos].Kind == skTakeResult) {
+      step = &steps[pos];
+      goto takeResult;
+    }
     ROBOT_NEXT_STEP();
   nothing:
     pos = step->Next;
@@ -411,44 +416,6 @@ void TExecutor::Return() {
   }
 }
 
-void TExecutor::CopyActivation(TProcedure& to, const TProcedure& from) {
-  // A spare record comes from an activation of the same procedure, so its
-  // names and its constant fields already match; the shape is checked all
-  // the same.
-  const bool sameShape = to.EntryAddress == from.EntryAddress &&
-                         to.Variables.Count() == from.Variables.Count() &&
-                         to.Temporaries.Count() == from.Temporaries.Count();
-  if (!sameShape) {
-    to.Assign(from);
-    return;
-  }
-  // The arguments get their values from the call, and the temporaries keep
-  // the values of the record's last activation: each has one type for the
-  // life of the program and every path through a procedure writes a
-  // temporary before it reads it, so their values never pass from one
-  // activation to the next. The other variables start with the values of the
-  // activation the call replaces.
-  CopyValues(to.Variables, from.Variables, from.ArgCount);
-  to.Active = true;
-  CopyValue(to.Result, from.Result);
-}
-
-void TExecutor::CopyValues(TVarList& to, const TVarList& from, int32_t first) {
-  // The count is read once: the copies write through references the
-  // compiler cannot tell apart from the list's own bounds.
-  const int32_t count = from.Count();
-  for (int32_t i = first; i < count; ++i) {
-    TVar& target = to[i];
-    const TVar& source = from[i];
-    if (IsScalarType(source.Type) && !target.HasStorage() && target.Size1 == 0 && !target.Index1) {
-      target.Type = source.Type;
-      target.Bits = source.Bits;
-    } else {
-      target.Assign(source);
-    }
-  }
-}
-
 void TExecutor::SetElement(TVar& array, const TDatum& value, const TDatum& index1,
                            const TDatum* index2) {
   TScalar index;
@@ -510,6 +477,44 @@ void TExecutor::EndOfLoop(int32_t continueBack) {
   }
   if (FSkipMode == 2) FCode->Position -= continueBack;
   FSkipMode = 0;
+}
+
+void TExecutor::CopyActivation(TProcedure& to, const TProcedure& from) {
+  // A spare record comes from an activation of the same procedure, so its
+  // names and its constant fields already match; the shape is checked all
+  // the same.
+  const bool sameShape = to.EntryAddress == from.EntryAddress &&
+                         to.Variables.Count() == from.Variables.Count() &&
+                         to.Temporaries.Count() == from.Temporaries.Count();
+  if (!sameShape) {
+    to.Assign(from);
+    return;
+  }
+  // The arguments get their values from the call, and the temporaries keep
+  // the values of the record's last activation: each has one type for the
+  // life of the program and every path through a procedure writes a
+  // temporary before it reads it, so their values never pass from one
+  // activation to the next. The other variables start with the values of the
+  // activation the call replaces.
+  CopyValues(to.Variables, from.Variables, from.ArgCount);
+  to.Active = true;
+  CopyValue(to.Result, from.Result);
+}
+
+void TExecutor::CopyValues(TVarList& to, const TVarList& from, int32_t first) {
+  // The count is read once: the copies write through references the
+  // compiler cannot tell apart from the list's own bounds.
+  const int32_t count = from.Count();
+  for (int32_t i = first; i < count; ++i) {
+    TVar& target = to[i];
+    const TVar& source = from[i];
+    if (IsScalarType(source.Type) && !target.HasStorage() && target.Size1 == 0 && !target.Index1) {
+      target.Type = source.Type;
+      target.Bits = source.Bits;
+    } else {
+      target.Assign(source);
+    }
+  }
 }
 
 void TExecutor::CallProcedure(TDatum& call, std::vector<TCompiledExpr>& arguments) {

@@ -207,10 +207,10 @@ class TExecutor {
   // Makes the record a copy of the activation for a recursive call
   // (TProcedure::Assign); a record that was an activation of the same
   // procedure keeps its lists and only takes the values a call can see.
-  static void CopyActivation(TProcedure& to, const TProcedure& from);
+  static inline void CopyActivation(TProcedure& to, const TProcedure& from);
   // CopyValue of every variable of a list from the first on into a list of
   // the same length.
-  static void CopyValues(TVarList& to, const TVarList& from, int32_t first);
+  static inline void CopyValues(TVarList& to, const TVarList& from, int32_t first);
 
   // Expressions (Evaluate.cpp).
   // Computes the expression; its value lands in the expression's result.
