@@ -121,10 +121,23 @@ void TExecutor::Run(TPseudoCode& code) {
     AssignElement(CurrentProc().Variables, step->A, *step->Expr, *step->Value);
     pos = step->Next;
     ROBOT_NEXT_STEP();
-  test:
-    AssignTo(CurrentProc().Temporaries, step->A, *step->Expr);
+  test : {
+    // A condition the compiled form computes goes straight into its
+    // temporary, as AssignTo would store it.
+    TCompiledExpr& condition = *step->Expr;
+    TScalar value;
+    if (condition.State == TCompiledExpr::csFast && condition.Fast.Evaluate(FContext, value)) {
+      TVar& temp = Temp(step->A);
+      if (temp.Type == value.Type && !temp.HasStorage() && temp.Size1 == 0) {
+        temp.Bits = value.Bits;
+        pos = IntValueOf(temp) == 0 ? step->Else : step->Next;
+        ROBOT_NEXT_STEP();
+      }
+    }
+    AssignTo(CurrentProc().Temporaries, step->A, condition);
     pos = IntValueOf(Temp(step->A)) == 0 ? step->Else : step->Next;
     ROBOT_NEXT_STEP();
+  }
   jump:
     pos = step->Next;
     ROBOT_NEXT_STEP();
