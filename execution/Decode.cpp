@@ -113,7 +113,7 @@ void TExecutor::DecodeSteps() {
         break;
       case pcLine:
         step.Kind = skLine;
-        step.A = a;
+        step.Line = a;
         break;
       default:
         break;
@@ -136,15 +136,6 @@ void TExecutor::DecodeSteps() {
       step.Else = follow(step.Else);
     }
   }
-  // Two line markers in a row (the brace that opens a procedure and its
-  // first statement) are offered in one step.
-  for (TStep& step : FSteps) {
-    if (step.Kind != skLine || FSteps[step.Next].Kind != skLine) continue;
-    const TStep& second = FSteps[step.Next];
-    step.Kind = skLines;
-    step.B = second.A;
-    step.Next = second.Next;
-  }
   // A result with the return that follows it.
   for (TStep& step : FSteps) {
     if (step.Kind == skSetResult && FSteps[step.Next].Kind == skReturn) step.Kind = skReturnValue;
@@ -156,5 +147,25 @@ void TExecutor::DecodeSteps() {
     step.Kind = skTest;
     step.Next = jump.Next;
     step.Else = jump.Else;
+  }
+  // Two line markers in a row (the brace that opens a procedure and its
+  // first statement) are offered by one step, and the markers before a
+  // decoded instruction by a copy of its step, which stands at the first
+  // marker's position; the instruction's own step stays for the jumps that
+  // land on it.
+  for (TStep& step : FSteps) {
+    if (step.Kind != skLine) continue;
+    const TStep& second = FSteps[step.Next];
+    if (second.Kind == skLine && second.Line2 < 0) {
+      step.Line2 = second.Line;
+      step.Next = second.Next;
+    }
+    const TStep& work = FSteps[step.Next];
+    if (work.Line >= 0 || work.Kind == skGeneric || work.Kind == skNothing) continue;
+    const int32_t line = step.Line;
+    const int32_t line2 = step.Line2;
+    step = work;
+    step.Line = line;
+    step.Line2 = line2;
   }
 }

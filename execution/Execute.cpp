@@ -81,10 +81,9 @@ void TExecutor::Run(TPseudoCode& code) {
   // Each step ends with a jump of its own to the next step's handler, so that
   // the processor predicts every such jump from the step it follows.
   static constexpr void* kHandlers[] = {
-      &&generic,      &&setGlobal, &&setLocal,    &&setTemp,     &&setGlobalItem,
-      &&setLocalItem, &&test,      &&jump,        &&jumpIfFalse, &&jumpIfNotPositive,
-      &&decTemp,      &&line,      &&lines,       &&call,        &&takeResult,
-      &&setResult,    &&doReturn,  &&returnValue, &&nothing,
+      &&generic, &&setGlobal,  &&setLocal,    &&setTemp,           &&setGlobalItem, &&setLocalItem,
+      &&test,    &&jump,       &&jumpIfFalse, &&jumpIfNotPositive, &&decTemp,       &&line,
+      &&call,    &&takeResult, &&setResult,   &&doReturn,          &&returnValue,   &&nothing,
   };
   static_assert(std::size(kHandlers) == skNothing + 1);
 #define ROBOT_NEXT_STEP()                                                                 \
@@ -94,6 +93,9 @@ void TExecutor::Run(TPseudoCode& code) {
     step = &steps[pos];                                                                   \
     goto* kHandlers[step->Kind];                                                          \
   } while (false)
+  // The line markers a step carries come first.
+#define ROBOT_OFFER_LINES() \
+  if (step->Line >= 0 && !OfferLines(*step)) return
   try {
     ROBOT_NEXT_STEP();
   generic:
@@ -102,26 +104,32 @@ void TExecutor::Run(TPseudoCode& code) {
     pos = code.Position;
     ROBOT_NEXT_STEP();
   setGlobal:
+    ROBOT_OFFER_LINES();
     AssignTo(code.Globals, step->A, *step->Expr);
     pos = step->Next;
     ROBOT_NEXT_STEP();
   setLocal:
+    ROBOT_OFFER_LINES();
     AssignTo(CurrentProc().Variables, step->A, *step->Expr);
     pos = step->Next;
     ROBOT_NEXT_STEP();
   setTemp:
+    ROBOT_OFFER_LINES();
     AssignTo(CurrentProc().Temporaries, step->A, *step->Expr);
     pos = step->Next;
     ROBOT_NEXT_STEP();
   setGlobalItem:
+    ROBOT_OFFER_LINES();
     AssignElement(code.Globals, step->A, *step->Expr, *step->Value);
     pos = step->Next;
     ROBOT_NEXT_STEP();
   setLocalItem:
+    ROBOT_OFFER_LINES();
     AssignElement(CurrentProc().Variables, step->A, *step->Expr, *step->Value);
     pos = step->Next;
     ROBOT_NEXT_STEP();
   test : {
+    ROBOT_OFFER_LINES();
     // A condition the compiled form computes goes straight into its
     // temporary, as AssignTo would store it.
     TCompiledExpr& condition = *step->Expr;
@@ -139,42 +147,30 @@ void TExecutor::Run(TPseudoCode& code) {
     ROBOT_NEXT_STEP();
   }
   jump:
+    ROBOT_OFFER_LINES();
     pos = step->Next;
     ROBOT_NEXT_STEP();
   jumpIfFalse:
+    ROBOT_OFFER_LINES();
     pos = IntValueOf(Temp(step->A)) == 0 ? step->Else : step->Next;
     ROBOT_NEXT_STEP();
   jumpIfNotPositive:
+    ROBOT_OFFER_LINES();
     pos = IntValueOf(Temp(step->A)) <= 0 ? step->Else : step->Next;
     ROBOT_NEXT_STEP();
   decTemp : {
+    ROBOT_OFFER_LINES();
     TVar& counter = Temp(step->A);
     SetIntSlot(counter, CheckedSub(counter.Int, 1));
     pos = step->Next;
     ROBOT_NEXT_STEP();
   }
   line:
-    FLine = step->A;
-    if (FLine != FLastLine) {
-      FLastLine = FLine;
-      if (LineCheck() == TLineAnswer::Stop) return;
-    }
-    pos = step->Next;
-    ROBOT_NEXT_STEP();
-  lines:
-    FLine = step->A;
-    if (FLine != FLastLine) {
-      FLastLine = FLine;
-      if (LineCheck() == TLineAnswer::Stop) return;
-    }
-    FLine = step->B;
-    if (FLine != FLastLine) {
-      FLastLine = FLine;
-      if (LineCheck() == TLineAnswer::Stop) return;
-    }
+    if (!OfferLines(*step)) return;
     pos = step->Next;
     ROBOT_NEXT_STEP();
   call:
+    ROBOT_OFFER_LINES();
     if (++FCallsSinceYield == kCallsPerYield) {
       FCallsSinceYield = 0;
       std::this_thread::yield();
@@ -185,18 +181,22 @@ void TExecutor::Run(TPseudoCode& code) {
     if (steps[pos].Kind == skNothing) pos = steps[pos].Next;  // the procedure's pcEntry
     ROBOT_NEXT_STEP();
   takeResult:
+    ROBOT_OFFER_LINES();
     StoreValue(Temp(step->A), code.Procedures[step->B].Result, true);
     pos = step->Next;
     ROBOT_NEXT_STEP();
   setResult:
+    ROBOT_OFFER_LINES();
     SetResultOf(*step->Expr);
     pos = step->Next;
     ROBOT_NEXT_STEP();
   doReturn:
+    ROBOT_OFFER_LINES();
     code.Position = step->Next;
     Return();
     goto returned;
   returnValue:
+    ROBOT_OFFER_LINES();
     SetResultOf(*step->Expr);
     code.Position = step->Next;
     Return();
@@ -214,6 +214,7 @@ void TExecutor::Run(TPseudoCode& code) {
   } catch (const EStopProgram&) {
   }
 #undef ROBOT_NEXT_STEP
+#undef ROBOT_OFFER_LINES
 }
 
 bool TExecutor::RunInstruction() {
@@ -592,13 +593,17 @@ void TExecutor::ReturnFromProcedure() {
   FProc = activation.CallerIndex;
   FCode->Position = activation.ReturnAddress;
   if (FProc < 0) throw EStopProgram();
+  TProcedure* caller = nullptr;
   if (activation.SavedActivation) {
     // The saved record goes back into the list with the result, and this
-    // one waits as a spare for the next recursive call.
-    CopyValue(activation.SavedActivation->Result, activation.Result);
+    // one waits as a spare for the next recursive call. A procedure that
+    // called itself goes on in that record.
+    TProcedure* previous = activation.SavedActivation.get();
+    CopyValue(previous->Result, activation.Result);
     std::unique_ptr<TProcedure>& slot = FSpareActivations[index].emplace_back();
     slot.swap(activation.SavedActivation);
     FCode->Procedures.Swap(index, slot);
+    if (FProc == index) caller = previous;
   }
-  Enter(&FCode->Procedures[FProc]);
+  Enter(caller ? caller : &FCode->Procedures[FProc]);
 }

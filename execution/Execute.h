@@ -118,6 +118,17 @@ class TExecutor {
     FBudgetSpent = true;
     return false;
   }
+  // Offers the step's new lines to the debugging control (a line met again
+  // at once is no new line); false when the run stops there.
+  bool OfferLines(const TStep& step) {
+    return OfferLine(step.Line) && (step.Line2 < 0 || OfferLine(step.Line2));
+  }
+  bool OfferLine(int32_t line) {
+    FLine = line;
+    if (line == FLastLine) return true;
+    FLastLine = line;
+    return LineCheck() == TLineAnswer::Go;
+  }
   // pcSetResult: the running procedure's result := value, type included.
   void SetResultOf(TCompiledExpr& value);
   // pcReturn: the return, after which a Step that leaves the procedure
@@ -252,8 +263,7 @@ class TExecutor {
   // expression's result, and false.
   bool EvaluateScalar(TCompiledExpr& expr, TScalar& value) {
     if (expr.State == TCompiledExpr::csUnknown) Compile(expr);
-    if (expr.State == TCompiledExpr::csFast && expr.Fast.Evaluate(FContext, value))
-      return true;
+    if (expr.State == TCompiledExpr::csFast && expr.Fast.Evaluate(FContext, value)) return true;
     Evaluate(*expr.Expr);
     return false;
   }

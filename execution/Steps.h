@@ -5,8 +5,9 @@
 // and looked up (the expression objects with their compiled forms, the call
 // items, the jump targets) and the position of the step after it. A
 // condition with its conditional jump (and the jump that may follow it)
-// becomes one step, and a jump to a jump goes straight to the end of the
-// chain. Every other position keeps skGeneric, for which the loop runs the
+// becomes one step, a jump to a jump goes straight to the end of the
+// chain, and the line markers before an instruction are offered by the
+// instruction's own step. Every other position keeps skGeneric, for which the loop runs the
 // instruction at that position word by word as the pseudo-code has it: the
 // rare instructions, operands that refer to nothing of the program (which
 // end the run with their message) and positions that are no instruction's
@@ -31,8 +32,7 @@ enum TStepKind : uint8_t {
   skJumpIfFalse,        // at Else when temporary A's int value is 0, else at Next
   skJumpIfNotPositive,  // at Else when temporary A's int value is 0 or less, else at Next
   skDecTemp,            // temporary A's int value - 1
-  skLine,               // a new source line A
-  skLines,              // a new source line A, at once followed by a new line B
+  skLine,               // only the new source lines
   skCall,               // the user procedure of Call with its Arguments
   skTakeResult,         // temporary A := the result of user procedure B (deep)
   skSetResult,          // the running procedure's result := Expr
@@ -44,6 +44,11 @@ enum TStepKind : uint8_t {
 // 64 bytes, so that finding the step of a position is a shift.
 struct alignas(64) TStep {
   TStepKind Kind = skGeneric;
+  // The new source lines offered to the debugging control before the step
+  // does its work (-1 for none): the line markers just before an
+  // instruction travel with it.
+  int32_t Line = -1;
+  int32_t Line2 = -1;
   int32_t A = 0;
   int32_t B = 0;
   int32_t Next = 0;  // the step after this one
