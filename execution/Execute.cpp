@@ -52,6 +52,9 @@ void TExecutor::Sync(const std::function<void()>& fn) {
 bool TExecutor::StopEventTaken() {
   if (!FEvents[reStop].Wait(std::chrono::milliseconds::zero())) return false;
   FControl.Consumed(reStop);
+  // Only a stop request signals the event; a read that began just after it
+  // has cleared the request's flag, which the report of the run reads.
+  FControl.StopRequested = true;
   return true;
 }
 

@@ -176,6 +176,16 @@ TEST_F(Debugging, StopWhileRunningEndsAnEndlessLoop) {
   EXPECT_EQ(ReportText(), "Программа остановлена пользователем.");
 }
 
+TEST_F(Debugging, AStopAsAReadBeginsEndsTheRunAfterItAsAStop) {
+  // The read clears the stop flag as it begins; the Stop signal it leaves
+  // ends the run at the next instruction, reported as a stop.
+  FHost.Typed = {"5"};
+  FHost.OnReadBegin = [this] { FControl.RequestStop(); };
+  Run("int x;\nmain {\n  input x;\n  println \"after\";\n}\n", reRun, {});
+  EXPECT_EQ(FHost.Transcript(), "5\n");
+  EXPECT_EQ(ReportText(), "Программа остановлена пользователем.");
+}
+
 TEST_F(Debugging, AnInstructionBudgetStopsTheRunAsStopDoes) {
   TRunSetup setup;
   setup.UseRunLock = false;

@@ -39,6 +39,7 @@ void TTestHost::AddLine(const std::string& text) {
 }
 
 bool TTestHost::NextTyped(std::string& line, std::atomic<bool>& stop) {
+  if (OnReadBegin) OnReadBegin();
   stop = false;
   if (OnRead) OnRead();
   if (stop || Typed.empty()) {

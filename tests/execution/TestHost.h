@@ -58,6 +58,8 @@ class TTestHost : public TRunHost {
   std::function<void()> OnVariables;
   std::function<void()> OnPrint;
   std::function<void()> OnRead;
+  // Called as a read begins, before it clears the stop flag.
+  std::function<void()> OnReadBegin;
 
   int GetLineStyle(int line) override;
   void SetLineStyle(int line, int style) override;
