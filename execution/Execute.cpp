@@ -185,7 +185,9 @@ void TExecutor::Run(TPseudoCode& code) {
     ROBOT_NEXT_STEP();
   takeResult:
     ROBOT_OFFER_LINES();
-    StoreValue(Temp(step->A), code.Procedures[step->B].Result, true);
+    // The result of a procedure that called itself is in the running record.
+    StoreValue(Temp(step->A), (step->B == FProc ? *FCurrent : code.Procedures[step->B]).Result,
+               true);
     pos = step->Next;
     ROBOT_NEXT_STEP();
   setResult:
@@ -557,36 +559,53 @@ void TExecutor::CallProcedure(TDatum& call, std::vector<TCompiledExpr>& argument
   activation->ReturnAddress = FCode->Position;
   activation->Active = true;
   if (call.List) {
-    // Every argument is evaluated before the first is stored, so that each
-    // sees the caller's values even where it names the procedure's own
-    // variables (a recursive call).
-    // The values the compiled forms compute wait in a local array; a scalar
-    // of the variable's own type goes straight in.
     if (call.List->Count() != activation->ArgCount) RuntimeError(Msg(emArgumentCount));
-    const size_t count = arguments.size();
-    TScalar values[kQuickArguments];
-    bool fast[kQuickArguments];
-    for (size_t i = 0; i < count; ++i) {
-      if (i < kQuickArguments)
-        fast[i] = EvaluateScalar(arguments[i], values[i]);
-      else
-        Evaluate(arguments[i]);
-    }
-    for (size_t i = 0; i < count; ++i) {
-      TVar& var = VarAt(activation->Variables, static_cast<int32_t>(i));
-      if (i < kQuickArguments && fast[i]) {
-        if (var.Type == values[i].Type && !var.HasStorage() && var.Size1 == 0) {
-          var.Bits = values[i].Bits;
-          continue;
-        }
-        SetResult(arguments[i].Expr->Result, values[i]);
-      }
-      StoreValue(var, arguments[i].Expr->Result, true);
-    }
+    PassArguments(arguments, activation->Variables);
   }
   FCode->Position = AddressAt(activation->EntryAddress);
   FProc = index;
   Enter(activation);
+}
+
+void TExecutor::PassArguments(std::vector<TCompiledExpr>& arguments, TVarList& variables) {
+  const size_t count = arguments.size();
+  if (count == 1) {
+    TCompiledExpr& argument = arguments.front();
+    TScalar value;
+    const bool fast = EvaluateScalar(argument, value);
+    TVar& var = VarAt(variables, 0);
+    if (fast && var.Type == value.Type && !var.HasStorage() && var.Size1 == 0) {
+      var.Bits = value.Bits;
+      return;
+    }
+    if (fast) SetResult(argument.Expr->Result, value);
+    StoreValue(var, argument.Expr->Result, true);
+    return;
+  }
+  // Every argument is evaluated before the first is stored, so that each
+  // sees the caller's values even where it names the procedure's own
+  // variables (a recursive call). The values the compiled forms compute
+  // wait in a local array; a scalar of the variable's own type goes
+  // straight in.
+  TScalar values[kQuickArguments];
+  bool fast[kQuickArguments];
+  for (size_t i = 0; i < count; ++i) {
+    if (i < kQuickArguments)
+      fast[i] = EvaluateScalar(arguments[i], values[i]);
+    else
+      Evaluate(arguments[i]);
+  }
+  for (size_t i = 0; i < count; ++i) {
+    TVar& var = VarAt(variables, static_cast<int32_t>(i));
+    if (i < kQuickArguments && fast[i]) {
+      if (var.Type == values[i].Type && !var.HasStorage() && var.Size1 == 0) {
+        var.Bits = values[i].Bits;
+        continue;
+      }
+      SetResult(arguments[i].Expr->Result, values[i]);
+    }
+    StoreValue(var, arguments[i].Expr->Result, true);
+  }
 }
 
 void TExecutor::ReturnFromProcedure() {

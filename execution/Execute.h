@@ -187,6 +187,9 @@ class TExecutor {
   // caller, puts a replaced activation back with the result, and raises
   // EStopProgram when the main program returns.
   void CallProcedure(TDatum& call, std::vector<TCompiledExpr>& arguments);
+  // Evaluates the arguments of a call against the caller's activation and
+  // stores them into the called activation's first variables (deep).
+  void PassArguments(std::vector<TCompiledExpr>& arguments, TVarList& variables);
   // Arguments up to this many are passed from their compiled forms without
   // going through their expressions' results.
   static constexpr size_t kQuickArguments = 8;
