@@ -148,6 +148,30 @@ void TExecutor::DecodeSteps() {
     step.Next = jump.Next;
     step.Else = jump.Else;
   }
+  // Steps whose expression is simple compute it themselves.
+  for (TStep& step : FSteps) {
+    TStepKind simpleKind;
+    switch (step.Kind) {
+      case skSetGlobal:
+        simpleKind = skSetGlobalSimple;
+        break;
+      case skSetLocal:
+        simpleKind = skSetLocalSimple;
+        break;
+      case skTest:
+        simpleKind = skTestSimple;
+        break;
+      case skReturnValue:
+        simpleKind = skReturnSimple;
+        break;
+      default:
+        continue;
+    }
+    TCompiledExpr& expr = *step.Expr;
+    if (expr.State == TCompiledExpr::csUnknown) Compile(expr);
+    if (expr.State == TCompiledExpr::csFast && expr.Fast.Simple(step.Simple))
+      step.Kind = simpleKind;
+  }
   // Two line markers in a row (the brace that opens a procedure and its
   // first statement) are offered by one step, and the markers before a
   // decoded instruction by a copy of its step, which stands at the first

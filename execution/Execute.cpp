@@ -18,15 +18,20 @@ namespace {
 // the window and rare enough not to cost the run a system call per few calls.
 constexpr uint32_t kCallsPerYield = 4096;
 
-// The int value of a loop's temporary, converted as ToInt converts (a real is
-// rounded); the temporary keeps its type.
-inline int32_t IntValueOf(const TVar& temp) {
-  if (temp.Type == dkInt) return temp.Int;
-  if (temp.Type == dkLogical) return temp.Logical;
+// The int value of a temporary of another type than int or logical,
+// converted as ToInt converts (a real is rounded).
+[[gnu::noinline]] int32_t ConvertedIntValueOf(const TVar& temp) {
   TDatum value;
   value.CopyScalar(temp);
   value.ToInt();
   return value.Int;
+}
+
+// The int value of a loop's temporary; the temporary keeps its type.
+[[gnu::always_inline]] inline int32_t IntValueOf(const TVar& temp) {
+  if (temp.Type == dkInt) return temp.Int;
+  if (temp.Type == dkLogical) return temp.Logical;
+  return ConvertedIntValueOf(temp);
 }
 
 }  // namespace
@@ -84,11 +89,13 @@ void TExecutor::Run(TPseudoCode& code) {
   // Each step ends with a jump of its own to the next step's handler, so that
   // the processor predicts every such jump from the step it follows.
   static constexpr void* kHandlers[] = {
-      &&generic, &&setGlobal,  &&setLocal,    &&setTemp,           &&setGlobalItem, &&setLocalItem,
-      &&test,    &&jump,       &&jumpIfFalse, &&jumpIfNotPositive, &&decTemp,       &&line,
-      &&call,    &&takeResult, &&setResult,   &&doReturn,          &&returnValue,   &&nothing,
+      &&generic,      &&setGlobal,    &&setLocal, &&setTemp,         &&setGlobalItem,
+      &&setLocalItem, &&test,         &&jump,     &&jumpIfFalse,     &&jumpIfNotPositive,
+      &&decTemp,      &&line,         &&call,     &&takeResult,      &&setResult,
+      &&doReturn,     &&returnValue,  &&nothing,  &&setGlobalSimple, &&setLocalSimple,
+      &&testSimple,   &&returnSimple,
   };
-  static_assert(std::size(kHandlers) == skNothing + 1);
+  static_assert(std::size(kHandlers) == skReturnSimple + 1);
 #define ROBOT_NEXT_STEP()                                                                 \
   do {                                                                                    \
     if ((control.PendingBits() & TRunControl::BitOf(reStop)) && StopEventTaken()) return; \
@@ -213,6 +220,49 @@ void TExecutor::Run(TPseudoCode& code) {
       goto takeResult;
     }
     ROBOT_NEXT_STEP();
+  setGlobalSimple:
+  setLocalSimple : {
+    ROBOT_OFFER_LINES();
+    TVarList& list = step->Kind == skSetLocalSimple ? CurrentProc().Variables : code.Globals;
+    TScalar value;
+    if (EvaluateSimple(step->Simple, value)) {
+      TVar& var = VarAt(list, step->A);
+      if (var.Type == value.Type && !var.HasStorage() && var.Size1 == 0) {
+        var.Bits = value.Bits;
+        pos = step->Next;
+        ROBOT_NEXT_STEP();
+      }
+    }
+    AssignTo(list, step->A, *step->Expr);
+    pos = step->Next;
+    ROBOT_NEXT_STEP();
+  }
+  testSimple : {
+    ROBOT_OFFER_LINES();
+    TScalar value;
+    if (EvaluateSimple(step->Simple, value)) {
+      TVar& temp = Temp(step->A);
+      if (temp.Type == value.Type && !temp.HasStorage() && temp.Size1 == 0) {
+        temp.Bits = value.Bits;
+        pos = IntValueOf(temp) == 0 ? step->Else : step->Next;
+        ROBOT_NEXT_STEP();
+      }
+    }
+    AssignTo(CurrentProc().Temporaries, step->A, *step->Expr);
+    pos = IntValueOf(Temp(step->A)) == 0 ? step->Else : step->Next;
+    ROBOT_NEXT_STEP();
+  }
+  returnSimple : {
+    ROBOT_OFFER_LINES();
+    TScalar value;
+    if (EvaluateSimple(step->Simple, value))
+      SetResult(CurrentProc().Result, value);
+    else
+      SetResultOf(*step->Expr);
+    code.Position = step->Next;
+    Return();
+    goto returned;
+  }
   nothing:
     pos = step->Next;
     ROBOT_NEXT_STEP();

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "execution/FastExpr.h"
+#include "execution/Operators.h"
 #include "execution/RunControl.h"
 #include "execution/RunHost.h"
 #include "execution/Steps.h"
@@ -260,6 +261,16 @@ class TExecutor {
     }
     Evaluate(expr);
     StoreValue(VarAt(list, index), expr.Expr->Result);
+  }
+  // A simple expression's value computed in place: false when it needs more
+  // than an int operation on two scalars (the caller then goes the general
+  // way, which gives the value or the error the language defines).
+  [[gnu::always_inline]] bool EvaluateSimple(const TSimpleExpr& expr, TScalar& value) const {
+    if (!FetchSimple(expr.Left, FContext, value)) return false;
+    if (expr.Operation == 0) return true;
+    TScalar right;
+    return FetchSimple(expr.Right, FContext, right) && value.Type == dkInt && right.Type == dkInt &&
+           QuickIntOperation(expr.Operation, value, right.Int);
   }
   // Evaluates through the compiled form into value when the expression has
   // one and the values met allow it; otherwise the generic way into the

@@ -11,6 +11,8 @@ namespace {
 
 // Where an operand is (TExprOperand::Place).
 enum TPlace : uint8_t { plConst, plGlobal, plLocal, plTemp, plNode, kPlaces };
+static_assert(plConst == 0 && plGlobal == 1 && plLocal == 2 && plTemp == 3,
+              "FetchSimple knows the places by number");
 
 // The operators with a node function of their own, whose int case is
 // computed inline: "+" to ">=" (codes 17 to 29). Group 0 serves the others.
@@ -297,6 +299,20 @@ bool TFastExpr::Compile(const TStackDatum& expr, int32_t globalCount) {
     if (node.Right.Place == plNode) node.Right.Node = &FNodes[node.Right.Index];
   }
   FRoot = &FNodes[root.Index];
+  return true;
+}
+
+bool TFastExpr::Simple(TSimpleExpr& simple) const {
+  if (!FRoot) return false;
+  const TExprNode& root = *FRoot;
+  if (root.Evaluate == kLeaf[plConst] || root.Evaluate == kLeaf[plGlobal] ||
+      root.Evaluate == kLeaf[plLocal] || root.Evaluate == kLeaf[plTemp]) {
+    simple = {.Operation = 0, .Left = root.Left, .Right = {}};
+    return true;
+  }
+  // Binary nodes are the only ones with an operation.
+  if (root.Operation == 0 || root.Left.Place == plNode || root.Right.Place == plNode) return false;
+  simple = {.Operation = root.Operation, .Left = root.Left, .Right = root.Right};
   return true;
 }
 

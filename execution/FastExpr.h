@@ -89,6 +89,42 @@ struct TExprNode {
   TExprOperand Right;
 };
 
+// A compiled expression simple enough for the interpreter to compute in its
+// own steps: one constant or variable, or an operator on two of them.
+struct TSimpleExpr {
+  uint8_t Operation = 0;  // 0: Left alone
+  TExprOperand Left;
+  TExprOperand Right;
+};
+
+// A constant or a variable of the running activation into the slot; false
+// for a variable that is not a scalar or lies outside its list.
+[[gnu::always_inline]] inline bool FetchSimple(const TExprOperand& operand,
+                                               const TExprContext& context, TScalar& slot) {
+  const TVar* var;
+  switch (operand.Place) {
+    case 0:  // a constant
+      slot.Type = operand.Type;
+      slot.Bits = operand.Value;
+      return true;
+    case 1:  // a global, checked when compiled
+      var = &context.Frame.Globals[operand.Index];
+      break;
+    case 2:
+      if (operand.Index >= context.LocalCount) return false;
+      var = &context.Frame.Locals[operand.Index];
+      break;
+    default:
+      if (operand.Index >= context.TempCount) return false;
+      var = &context.Frame.Temps[operand.Index];
+      break;
+  }
+  if (!IsScalarType(var->Type)) return false;
+  slot.Type = var->Type;
+  slot.Bits = var->Bits;
+  return true;
+}
+
 class TFastExpr {
  public:
   TFastExpr() = default;
@@ -103,6 +139,8 @@ class TFastExpr {
   // of global variables of the program. False (and nothing compiled) when
   // the expression has an item the fast path leaves to the generic one.
   bool Compile(const TStackDatum& expr, int32_t globalCount);
+  // The compiled expression as a simple one; false when it is not.
+  bool Simple(TSimpleExpr& simple) const;
 
   // Evaluates the compiled expression against the globals and the running
   // activation; false when a value met lies outside the fast path (the

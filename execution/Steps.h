@@ -39,10 +39,15 @@ enum TStepKind : uint8_t {
   skReturn,             // return from the running procedure
   skReturnValue,        // the running procedure's result := Expr, and return
   skNothing,            // pcEntry, pcLoopStart: nothing to do
+  // The same with a simple expression (Simple), computed by the step itself:
+  skSetGlobalSimple,
+  skSetLocalSimple,
+  skTestSimple,
+  skReturnSimple,  // of skReturnValue
 };
 
-// 64 bytes, so that finding the step of a position is a shift.
-struct alignas(64) TStep {
+// 128 bytes, so that finding the step of a position is a shift.
+struct alignas(128) TStep {
   TStepKind Kind = skGeneric;
   // The new source lines offered to the debugging control before the step
   // does its work (-1 for none): the line markers just before an
@@ -57,4 +62,6 @@ struct alignas(64) TStep {
   TCompiledExpr* Value = nullptr;
   TDatum* Call = nullptr;
   std::vector<TCompiledExpr>* Arguments = nullptr;
+  TSimpleExpr Simple;  // Expr's simple form, for the simple kinds
 };
+static_assert(sizeof(TStep) == 128);
