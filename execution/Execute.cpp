@@ -86,8 +86,9 @@ void TExecutor::Run(TPseudoCode& code) {
   const bool counted = FBudget != 0;
   int32_t pos = 0;
   const TStep* step = nullptr;
-  // Each step ends with a jump of its own to the next step's handler, so that
-  // the processor predicts every such jump from the step it follows.
+  // Each step ends with a jump of its own to the next step's handler (a
+  // conditional one with one for each way), so that the processor predicts
+  // every such jump from the step and the way it follows.
   static constexpr void* kHandlers[] = {
       &&generic,      &&setGlobal,    &&setLocal, &&setTemp,         &&setGlobalItem,
       &&setLocalItem, &&test,         &&jump,     &&jumpIfFalse,     &&jumpIfNotPositive,
@@ -148,12 +149,20 @@ void TExecutor::Run(TPseudoCode& code) {
       TVar& temp = Temp(step->A);
       if (temp.Type == value.Type && !temp.HasStorage() && temp.Size1 == 0) {
         temp.Bits = value.Bits;
-        pos = IntValueOf(temp) == 0 ? step->Else : step->Next;
+        if (IntValueOf(temp) == 0) {
+          pos = step->Else;
+          ROBOT_NEXT_STEP();
+        }
+        pos = step->Next;
         ROBOT_NEXT_STEP();
       }
     }
     AssignTo(CurrentProc().Temporaries, step->A, condition);
-    pos = IntValueOf(Temp(step->A)) == 0 ? step->Else : step->Next;
+    if (IntValueOf(Temp(step->A)) == 0) {
+      pos = step->Else;
+      ROBOT_NEXT_STEP();
+    }
+    pos = step->Next;
     ROBOT_NEXT_STEP();
   }
   jump:
@@ -162,11 +171,19 @@ void TExecutor::Run(TPseudoCode& code) {
     ROBOT_NEXT_STEP();
   jumpIfFalse:
     ROBOT_OFFER_LINES();
-    pos = IntValueOf(Temp(step->A)) == 0 ? step->Else : step->Next;
+    if (IntValueOf(Temp(step->A)) == 0) {
+      pos = step->Else;
+      ROBOT_NEXT_STEP();
+    }
+    pos = step->Next;
     ROBOT_NEXT_STEP();
   jumpIfNotPositive:
     ROBOT_OFFER_LINES();
-    pos = IntValueOf(Temp(step->A)) <= 0 ? step->Else : step->Next;
+    if (IntValueOf(Temp(step->A)) <= 0) {
+      pos = step->Else;
+      ROBOT_NEXT_STEP();
+    }
+    pos = step->Next;
     ROBOT_NEXT_STEP();
   decTemp : {
     ROBOT_OFFER_LINES();
@@ -244,12 +261,20 @@ void TExecutor::Run(TPseudoCode& code) {
       TVar& temp = Temp(step->A);
       if (temp.Type == value.Type && !temp.HasStorage() && temp.Size1 == 0) {
         temp.Bits = value.Bits;
-        pos = IntValueOf(temp) == 0 ? step->Else : step->Next;
+        if (IntValueOf(temp) == 0) {
+          pos = step->Else;
+          ROBOT_NEXT_STEP();
+        }
+        pos = step->Next;
         ROBOT_NEXT_STEP();
       }
     }
     AssignTo(CurrentProc().Temporaries, step->A, *step->Expr);
-    pos = IntValueOf(Temp(step->A)) == 0 ? step->Else : step->Next;
+    if (IntValueOf(Temp(step->A)) == 0) {
+      pos = step->Else;
+      ROBOT_NEXT_STEP();
+    }
+    pos = step->Next;
     ROBOT_NEXT_STEP();
   }
   returnSimple : {
