@@ -245,20 +245,22 @@ class TProcedure {
   // activation, which the caller links; the copy is active.
   void Assign(const TProcedure& source);
 
-  std::string Name;  // as declared; canonical name for system procedures
-  int32_t Code = 0;  // system procedures: the code; 0 for user procedures
-  int32_t ArgCount = 0;
-  TVarList Variables;    // the arguments first, then the local variables
-  TVarList Temporaries;  // loop counters, conditions, results of calls
+  // What a call and a return touch comes first, so that it shares few cache
+  // lines.
   bool Active = false;
-  std::unique_ptr<TProcedure> SavedActivation;  // the activation a recursive call replaced
+  int32_t ArgCount = 0;
   int32_t CallerIndex = -1;
   int32_t ReturnAddress = -1;
   int32_t Depth = 0;
   int32_t EntryAddress = -1;
+  std::unique_ptr<TProcedure> SavedActivation;  // the activation a recursive call replaced
+  TVarList Variables;    // the arguments first, then the local variables
+  TVarList Temporaries;  // loop counters, conditions, results of calls
+  TDatum Result;         // its type is the result type (dkVoid for none)
+  int32_t Code = 0;      // system procedures: the code; 0 for user procedures
   int32_t FirstLine = 0;  // line of the opening brace
   int32_t LastLine = 0;   // line of the closing brace
-  TDatum Result;          // its type is the result type (dkVoid for none)
+  std::string Name;       // as declared; canonical name for system procedures
 };
 
 // A list of procedures; Get and Put check the index.
