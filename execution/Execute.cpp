@@ -617,17 +617,16 @@ void TExecutor::CallProcedure(TDatum& call, std::vector<TCompiledExpr>& argument
   TProcedure* activation = &ProcAt(procedures, index);
   if (activation->Active) {
     if (activation->Depth > 1000) RuntimeError(Msg(emRecursionLimit));
-    // A spare record becomes the list's entry and saves the caller's; the
-    // records change places by swaps alone, so nothing is freed here.
-    std::vector<std::unique_ptr<TProcedure>>& spares = FSpareActivations[index];
-    if (spares.empty()) spares.push_back(std::make_unique<TProcedure>());
-    std::unique_ptr<TProcedure>& slot = spares.back();
-    TProcedure& nested = *slot;
+    // The first spare record becomes the list's entry and saves the
+    // caller's, and the spare after it becomes the first; the records
+    // change places by swaps alone, so nothing is freed here.
+    std::unique_ptr<TProcedure>& spare = FSpareActivations[index];
+    if (!spare) spare = std::make_unique<TProcedure>();
+    TProcedure& nested = *spare;
     CopyActivation(nested, *activation);
     nested.Depth = activation->Depth + 1;
-    procedures.Swap(index, slot);
-    nested.SavedActivation.swap(slot);
-    spares.pop_back();
+    procedures.Swap(index, spare);
+    nested.SavedActivation.swap(spare);
     activation = &nested;
   }
   activation->CallerIndex = FProc;
@@ -697,9 +696,8 @@ void TExecutor::ReturnFromProcedure() {
     // called itself goes on in that record.
     TProcedure* previous = activation.SavedActivation.get();
     CopyValue(previous->Result, activation.Result);
-    std::unique_ptr<TProcedure>& slot = FSpareActivations[index].emplace_back();
-    slot.swap(activation.SavedActivation);
-    FCode->Procedures.Swap(index, slot);
+    FCode->Procedures.Swap(index, activation.SavedActivation);
+    activation.SavedActivation.swap(FSpareActivations[index]);
     if (FProc == index) caller = previous;
   }
   Enter(caller ? caller : &FCode->Procedures[FProc]);

@@ -85,8 +85,9 @@ class TExecutor {
   uint32_t FCallsSinceYield = 0;
   // Records of recursive activations that have returned, by procedure, kept
   // for the next recursive call of that procedure so that a call reuses their
-  // lists instead of allocating.
-  std::vector<std::vector<std::unique_ptr<TProcedure>>> FSpareActivations;
+  // lists instead of allocating: the first spare of each procedure, each
+  // spare holding the next one in its SavedActivation.
+  std::vector<std::unique_ptr<TProcedure>> FSpareActivations;
 
   // The value stack of Evaluate: entries below FTop are in use; the storage
   // is kept between expressions so that evaluating allocates nothing.
