@@ -166,14 +166,9 @@ void Concatenate(uint8_t operation, TDatum& left, const TDatum& right) {
     throw EExecuteException(Msg(msgBadStringOperation));
   const std::string_view first = TextView(left);
   const std::string_view second = TextView(right);
-  // Both texts go straight into the zeroed elements of the new array: a text
-  // is at most an array long, so the length fits before MakeArray checks it.
-  const size_t length = first.size() + second.size();
+  // Both texts go straight into the elements of the new array.
   TDatum joined(dkChar);
-  joined.MakeArray(static_cast<int32_t>(length + 1));
-  uint8_t* to = joined.MutableBytes().data();
-  if (!first.empty()) std::memcpy(to, first.data(), first.size());
-  if (!second.empty()) std::memcpy(to + first.size(), second.data(), second.size());
+  joined.MakeText(first, second);
   left = std::move(joined);
 }
 

@@ -312,6 +312,24 @@ void TDatum::MakeArray(int32_t n) {
   AllocateElements(n);
 }
 
+void TDatum::MakeText(std::string_view first, std::string_view second) {
+  const size_t length = first.size() + second.size() + 1;
+  CheckArraySize(static_cast<int64_t>(length));
+  if (!IsScalarType(Type)) throw ECompileException(Msg(msgBadArrayDeclaration));
+  // Inserted as bytes, so that the vector copies them in one piece.
+  const auto* from = reinterpret_cast<const uint8_t*>(first.data());
+  const auto* more = reinterpret_cast<const uint8_t*>(second.data());
+  std::vector<uint8_t> bytes;
+  bytes.reserve(length);
+  bytes.insert(bytes.end(), from, from + first.size());
+  bytes.insert(bytes.end(), more, more + second.size());
+  bytes.push_back(0);
+  Type = Type + kArrayOffset;
+  Size1 = static_cast<int32_t>(length);
+  Size2 = 0;
+  FElements = std::make_shared<TElementBlock>(std::move(bytes));
+}
+
 void TDatum::AddDimension(int32_t m) {
   CheckArraySize(m);
   if (static_cast<int64_t>(Size1) * m > kMaxArrayElements)

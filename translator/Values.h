@@ -100,6 +100,10 @@ class TDatum {
   void SetList(std::unique_ptr<TStackDatum> list);
   // Gives a scalar datum a first index of n zeroed elements.
   void MakeArray(int32_t n);
+  // Makes a scalar datum the char array of the two texts and a final zero,
+  // as MakeArray of that size and copying the texts in would, without
+  // zeroing the elements first.
+  void MakeText(std::string_view first, std::string_view second);
   // Gives a one-index array a second index of m elements (all zeroed).
   void AddDimension(int32_t m);
 
@@ -254,10 +258,10 @@ class TProcedure {
   int32_t Depth = 0;
   int32_t EntryAddress = -1;
   std::unique_ptr<TProcedure> SavedActivation;  // the activation a recursive call replaced
-  TVarList Variables;    // the arguments first, then the local variables
-  TVarList Temporaries;  // loop counters, conditions, results of calls
-  TDatum Result;         // its type is the result type (dkVoid for none)
-  int32_t Code = 0;      // system procedures: the code; 0 for user procedures
+  TVarList Variables;                           // the arguments first, then the local variables
+  TVarList Temporaries;                         // loop counters, conditions, results of calls
+  TDatum Result;                                // its type is the result type (dkVoid for none)
+  int32_t Code = 0;       // system procedures: the code; 0 for user procedures
   int32_t FirstLine = 0;  // line of the opening brace
   int32_t LastLine = 0;   // line of the closing brace
   std::string Name;       // as declared; canonical name for system procedures
