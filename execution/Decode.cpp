@@ -121,6 +121,22 @@ void TExecutor::DecodeSteps() {
     pos = next;
   }
 
+  // A call goes on at the first step of its procedure, after its pcEntry
+  // (in Else); one into a procedure that has no entry in the code stays
+  // generic, to stop with its message.
+  for (TStep& step : FSteps) {
+    if (step.Kind != skCall) continue;
+    const int32_t proc = step.Call->Int;
+    const int32_t entry =
+        static_cast<uint32_t>(proc) < static_cast<uint32_t>(FCode->Procedures.Count())
+            ? FCode->Procedures[proc].EntryAddress
+            : -1;
+    if (static_cast<uint32_t>(entry) > static_cast<uint32_t>(end)) {
+      step.Kind = skGeneric;
+      continue;
+    }
+    step.Else = FSteps[entry].Kind == skNothing ? FSteps[entry].Next : entry;
+  }
   // Jumps straight to the end of a chain of jumps; then a condition whose
   // conditional jump reads its temporary becomes one step with that jump's
   // targets.

@@ -204,8 +204,7 @@ void TExecutor::Run(TPseudoCode& code) {
     }
     code.Position = step->Next;
     CallProcedure(*step->Call, *step->Arguments);
-    pos = code.Position;
-    if (steps[pos].Kind == skNothing) pos = steps[pos].Next;  // the procedure's pcEntry
+    pos = step->Else;
     ROBOT_NEXT_STEP();
   takeResult:
     ROBOT_OFFER_LINES();

@@ -33,7 +33,7 @@ enum TStepKind : uint8_t {
   skJumpIfNotPositive,  // at Else when temporary A's int value is 0 or less, else at Next
   skDecTemp,            // temporary A's int value - 1
   skLine,               // only the new source lines
-  skCall,               // the user procedure of Call with its Arguments
+  skCall,               // the user procedure of Call with its Arguments; its first step at Else
   skTakeResult,         // temporary A := the result of user procedure B (deep)
   skSetResult,          // the running procedure's result := Expr
   skReturn,             // return from the running procedure
