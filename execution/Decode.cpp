@@ -7,6 +7,55 @@ namespace {
 // chains the loop layouts make, and an end to a cycle of jumps.
 constexpr int kMaxJumpChain = 8;
 
+// Jumps straight to the end of a chain of jumps; then a condition whose
+// conditional jump reads its temporary becomes one step with that jump's
+// targets, and a result with the return that follows it one step too.
+void FuseJumpsAndConditions(std::vector<TStep>& steps) {
+  const auto follow = [&](int32_t target) {
+    for (int hop = 0; hop < kMaxJumpChain && steps[target].Kind == skJump; ++hop)
+      target = steps[target].Next;
+    return target;
+  };
+  for (TStep& step : steps) {
+    if (step.Kind == skJump) step.Next = follow(step.Next);
+    if (step.Kind == skJumpIfFalse || step.Kind == skJumpIfNotPositive) {
+      step.Next = follow(step.Next);
+      step.Else = follow(step.Else);
+    }
+  }
+  for (TStep& step : steps) {
+    if (step.Kind == skSetResult && steps[step.Next].Kind == skReturn) step.Kind = skReturnValue;
+    if (step.Kind != skSetTemp) continue;
+    const TStep& jump = steps[step.Next];
+    if (jump.Kind != skJumpIfFalse || jump.A != step.A) continue;
+    step.Kind = skTest;
+    step.Next = jump.Next;
+    step.Else = jump.Else;
+  }
+}
+
+// Two line markers in a row (the brace that opens a procedure and its first
+// statement) are offered by one step, and the markers before a decoded
+// instruction by a copy of its step, which stands at the first marker's
+// position; the instruction's own step stays for the jumps that land on it.
+void AttachLines(std::vector<TStep>& steps) {
+  for (TStep& step : steps) {
+    if (step.Kind != skLine) continue;
+    const TStep& second = steps[step.Next];
+    if (second.Kind == skLine && second.Line2 < 0) {
+      step.Line2 = second.Line;
+      step.Next = second.Next;
+    }
+    const TStep& work = steps[step.Next];
+    if (work.Line >= 0 || work.Kind == skGeneric || work.Kind == skNothing) continue;
+    const int32_t line = step.Line;
+    const int32_t line2 = step.Line2;
+    step = work;
+    step.Line = line;
+    step.Line2 = line2;
+  }
+}
+
 }  // namespace
 
 void TExecutor::DecodeSteps() {
@@ -137,33 +186,7 @@ void TExecutor::DecodeSteps() {
     }
     step.Else = FSteps[entry].Kind == skNothing ? FSteps[entry].Next : entry;
   }
-  // Jumps straight to the end of a chain of jumps; then a condition whose
-  // conditional jump reads its temporary becomes one step with that jump's
-  // targets.
-  const auto follow = [&](int32_t target) {
-    for (int hop = 0; hop < kMaxJumpChain && FSteps[target].Kind == skJump; ++hop)
-      target = FSteps[target].Next;
-    return target;
-  };
-  for (TStep& step : FSteps) {
-    if (step.Kind == skJump) step.Next = follow(step.Next);
-    if (step.Kind == skJumpIfFalse || step.Kind == skJumpIfNotPositive) {
-      step.Next = follow(step.Next);
-      step.Else = follow(step.Else);
-    }
-  }
-  // A result with the return that follows it.
-  for (TStep& step : FSteps) {
-    if (step.Kind == skSetResult && FSteps[step.Next].Kind == skReturn) step.Kind = skReturnValue;
-  }
-  for (TStep& step : FSteps) {
-    if (step.Kind != skSetTemp) continue;
-    const TStep& jump = FSteps[step.Next];
-    if (jump.Kind != skJumpIfFalse || jump.A != step.A) continue;
-    step.Kind = skTest;
-    step.Next = jump.Next;
-    step.Else = jump.Else;
-  }
+  FuseJumpsAndConditions(FSteps);
   // Steps whose expression is simple compute it themselves.
   for (TStep& step : FSteps) {
     TStepKind simpleKind;
@@ -188,24 +211,5 @@ void TExecutor::DecodeSteps() {
     if (expr.State == TCompiledExpr::csFast && expr.Fast.Simple(step.Simple))
       step.Kind = simpleKind;
   }
-  // Two line markers in a row (the brace that opens a procedure and its
-  // first statement) are offered by one step, and the markers before a
-  // decoded instruction by a copy of its step, which stands at the first
-  // marker's position; the instruction's own step stays for the jumps that
-  // land on it.
-  for (TStep& step : FSteps) {
-    if (step.Kind != skLine) continue;
-    const TStep& second = FSteps[step.Next];
-    if (second.Kind == skLine && second.Line2 < 0) {
-      step.Line2 = second.Line;
-      step.Next = second.Next;
-    }
-    const TStep& work = FSteps[step.Next];
-    if (work.Line >= 0 || work.Kind == skGeneric || work.Kind == skNothing) continue;
-    const int32_t line = step.Line;
-    const int32_t line2 = step.Line2;
-    step = work;
-    step.Line = line;
-    step.Line2 = line2;
-  }
+  AttachLines(FSteps);
 }

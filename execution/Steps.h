@@ -3,11 +3,13 @@
 // Before a run the code is walked once front to back, and every instruction
 // the loop runs often gets a step at its word position: its operands checked
 // and looked up (the expression objects with their compiled forms, the call
-// items, the jump targets) and the position of the step after it. A
-// condition with its conditional jump (and the jump that may follow it)
-// becomes one step, a jump to a jump goes straight to the end of the
-// chain, and the line markers before an instruction are offered by the
-// instruction's own step. Every other position keeps skGeneric, for which the loop runs the
+// items, the jump targets) and the position of the step after it. Then steps
+// are fused: a condition with its conditional jump (and the jump that may
+// follow it) becomes one step, a jump to a jump goes straight to the end of
+// the chain, a result goes with its return, a call knows its procedure's
+// first step, a step whose expression is simple computes it itself, and the
+// line markers before an instruction are offered by the instruction's own
+// step. Every other position keeps skGeneric, for which the loop runs the
 // instruction at that position word by word as the pseudo-code has it: the
 // rare instructions, operands that refer to nothing of the program (which
 // end the run with their message) and positions that are no instruction's
