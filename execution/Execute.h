@@ -1,12 +1,15 @@
 // TExecutor: the interpreter of one translated program.
 //
-// Walks the pseudo-code word by word from word 0 with one switch over the
-// opcodes, keeps the chain of procedure activations in the program's own
-// procedure list, evaluates expressions on a value stack of its own, calls
-// the built-ins and the performer, prints and reads through the run host, and
-// at every new source line asks the debugging control whether to pause. A
-// call of a user procedure does not nest a call of the interpreter, so the
-// learner's recursion is bounded only by its limit of 1000.
+// Runs the pseudo-code from word 0 as decoded steps (Steps.h), one handler
+// per kind of step, each ending with a jump of its own to the next; the
+// instructions without a step run word by word with one switch over the
+// opcodes. It keeps the chain of procedure activations in the program's own
+// procedure list, evaluates expressions through their compiled forms or on a
+// value stack of its own, calls the built-ins and the performer, prints and
+// reads through the run host, and at every new source line asks the
+// debugging control whether to pause. A call of a user procedure does not
+// nest a call of the interpreter, so the learner's recursion is bounded only
+// by its limit of 1000.
 //
 // Every run-time error ends Run with an exception; the execution thread turns
 // it into a message at FLine. One executor serves one run and runs on the
