@@ -17,6 +17,11 @@ constexpr int kPollMilliseconds = 20;
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
+// The longest input line kept: far beyond anything a read can take. The rest
+// of a longer line is dropped, so that an input that never ends a line (a
+// device) cannot fill the memory.
+constexpr size_t kMaxLineBytes = 65536;
+
 }  // namespace
 
 TConsoleInput::TConsoleInput() : FFd(STDIN_FILENO), FOwnFd(false), FTerminal(isatty(FFd)) {}
@@ -58,7 +63,14 @@ bool TConsoleInput::ReadSome() {
   const ssize_t got = read(FFd, buffer, sizeof buffer);
   if (got < 0) return errno == EINTR || errno == EAGAIN;
   if (got == 0) return false;
-  FPending.append(buffer, static_cast<size_t>(got));
+  std::string_view bytes(buffer, static_cast<size_t>(got));
+  if (FOverlong) {
+    const size_t end = bytes.find('\n');
+    if (end == std::string_view::npos) return true;
+    bytes.remove_prefix(end);  // the line break still ends the line
+    FOverlong = false;
+  }
+  FPending.append(bytes);
   return true;
 }
 
@@ -67,6 +79,10 @@ void TConsoleInput::TakeLines() {
   for (size_t end; (end = FPending.find('\n', start)) != std::string::npos; start = end + 1)
     AddLine(std::string_view(FPending).substr(start, end - start));
   FPending.erase(0, start);
+  if (FPending.size() > kMaxLineBytes) {
+    FPending.resize(kMaxLineBytes);
+    FOverlong = true;
+  }
   if (FEnded && !FPending.empty()) {
     AddLine(FPending);
     FPending.clear();

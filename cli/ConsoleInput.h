@@ -66,5 +66,6 @@ class TConsoleInput {
   bool FTerminal;
   bool FEnded = false;
   std::string FPending;             // bytes read that end no line yet
+  bool FOverlong = false;           // FPending is cut; the rest of its line is dropped
   std::vector<std::string> FLines;  // the lines read so far
 };

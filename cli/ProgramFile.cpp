@@ -4,7 +4,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/Cp1251.h"
 
@@ -35,12 +34,19 @@ std::vector<std::string> ReadProgramLines(const std::string& path) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error))
     throw EUnreadableFile("cannot read " + path + ": " + std::strerror(EISDIR));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
+  // Read in pieces up to a size no program reaches, so that a device that
+  // never ends (/dev/zero) is refused instead of filling the memory.
+  std::string bytes;
+  char piece[65536];
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+    bytes.append(piece, static_cast<size_t>(in.gcount()));
+    if (bytes.size() > kMaxProgramBytes)
+      throw EUnreadableFile("cannot read " + path + ": the file is too large for a program");
+  }
   if (in.bad()) throw EUnreadableFile("cannot read " + path);
   // The byte-order mark some editors put before UTF-8 text is not part of it.
   constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-  std::string_view text = bytes.view();
+  std::string_view text = bytes;
   if (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
   return SplitLines(cp1251::DecodeFileText(text));
 }

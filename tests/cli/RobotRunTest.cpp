@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "cli/ConsoleInput.h"
 #include "cli/Options.h"
 #include "cli/ProgramFile.h"
 #include "tests/cli/RunBinary.h"
@@ -84,6 +85,28 @@ TEST_F(RobotRun, TheHighestStatusOfSeveralFiles) {
   const TRunResult folder = Run({"--check", FDir.string()});
   EXPECT_EQ(folder.Status, 4);
   EXPECT_EQ(folder.Err, "robot-run: cannot read " + FDir.string() + ": Is a directory\n");
+}
+
+TEST_F(RobotRun, FilesThatNeverEndAreRefusedOrCutInsteadOfFillingTheMemory) {
+  const TRunResult program = Run({"--check", "/dev/zero"});
+  EXPECT_EQ(program.Status, 4);
+  EXPECT_EQ(program.Err, "robot-run: cannot read /dev/zero: the file is too large for a program\n");
+  // An input line that never ends keeps the read waiting until the time-out.
+  const std::string reader = Write("read.prg", "main {\n  int n;\n  input n;\n}\n");
+  const TRunResult input =
+      Run({"--performer", "robot", "--input", "/dev/zero", "--timeout", "0.5", reader});
+  EXPECT_EQ(input.Status, 5);
+}
+
+TEST_F(RobotRun, ALongInputLineIsCutAndTheLinesAfterItStayWhole) {
+  TConsoleInput input(Write("long.txt", std::string(100000, '7') + "\n8\n"));
+  const auto never = [] { return false; };
+  std::string line;
+  ASSERT_EQ(input.Line(0, line, never), TInputResult::Line);
+  EXPECT_EQ(line, std::string(65536, '7'));
+  ASSERT_EQ(input.Line(1, line, never), TInputResult::Line);
+  EXPECT_EQ(line, "8");
+  EXPECT_EQ(input.Line(2, line, never), TInputResult::End);
 }
 
 TEST_F(RobotRun, ThePerformerDecidesWhichCommandsExist) {
