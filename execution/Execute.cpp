@@ -104,6 +104,17 @@ void TExecutor::Run(TPseudoCode& code) {
     step = &steps[pos];                                                                   \
     goto* kHandlers[step->Kind];                                                          \
   } while (false)
+  // A conditional step's way on: to Else when toElse holds, else to Next,
+  // each from a jump of its own.
+#define ROBOT_BRANCH(toElse) \
+  do {                       \
+    if (toElse) {            \
+      pos = step->Else;      \
+      ROBOT_NEXT_STEP();     \
+    }                        \
+    pos = step->Next;        \
+    ROBOT_NEXT_STEP();       \
+  } while (false)
   // The line markers a step carries come first.
 #define ROBOT_OFFER_LINES() \
   if (step->Line >= 0 && !OfferLines(*step)) return
@@ -147,23 +158,10 @@ void TExecutor::Run(TPseudoCode& code) {
     TScalar value;
     if (condition.State == TCompiledExpr::csFast && condition.Fast.Evaluate(FContext, value)) {
       TVar& temp = Temp(step->A);
-      if (temp.Type == value.Type && !temp.HasStorage() && temp.Size1 == 0) {
-        temp.Bits = value.Bits;
-        if (IntValueOf(temp) == 0) {
-          pos = step->Else;
-          ROBOT_NEXT_STEP();
-        }
-        pos = step->Next;
-        ROBOT_NEXT_STEP();
-      }
+      if (StoreScalarQuickly(temp, value)) ROBOT_BRANCH(IntValueOf(temp) == 0);
     }
     AssignTo(CurrentProc().Temporaries, step->A, condition);
-    if (IntValueOf(Temp(step->A)) == 0) {
-      pos = step->Else;
-      ROBOT_NEXT_STEP();
-    }
-    pos = step->Next;
-    ROBOT_NEXT_STEP();
+    ROBOT_BRANCH(IntValueOf(Temp(step->A)) == 0);
   }
   jump:
     ROBOT_OFFER_LINES();
@@ -171,20 +169,10 @@ void TExecutor::Run(TPseudoCode& code) {
     ROBOT_NEXT_STEP();
   jumpIfFalse:
     ROBOT_OFFER_LINES();
-    if (IntValueOf(Temp(step->A)) == 0) {
-      pos = step->Else;
-      ROBOT_NEXT_STEP();
-    }
-    pos = step->Next;
-    ROBOT_NEXT_STEP();
+    ROBOT_BRANCH(IntValueOf(Temp(step->A)) == 0);
   jumpIfNotPositive:
     ROBOT_OFFER_LINES();
-    if (IntValueOf(Temp(step->A)) <= 0) {
-      pos = step->Else;
-      ROBOT_NEXT_STEP();
-    }
-    pos = step->Next;
-    ROBOT_NEXT_STEP();
+    ROBOT_BRANCH(IntValueOf(Temp(step->A)) <= 0);
   decTemp : {
     ROBOT_OFFER_LINES();
     TVar& counter = Temp(step->A);
@@ -241,15 +229,8 @@ void TExecutor::Run(TPseudoCode& code) {
     ROBOT_OFFER_LINES();
     TVarList& list = step->Kind == skSetLocalSimple ? CurrentProc().Variables : code.Globals;
     TScalar value;
-    if (EvaluateSimple(step->Simple, value)) {
-      TVar& var = VarAt(list, step->A);
-      if (var.Type == value.Type && !var.HasStorage() && var.Size1 == 0) {
-        var.Bits = value.Bits;
-        pos = step->Next;
-        ROBOT_NEXT_STEP();
-      }
-    }
-    AssignTo(list, step->A, *step->Expr);
+    if (!EvaluateSimple(step->Simple, value) || !StoreScalarQuickly(VarAt(list, step->A), value))
+      AssignTo(list, step->A, *step->Expr);
     pos = step->Next;
     ROBOT_NEXT_STEP();
   }
@@ -258,23 +239,10 @@ void TExecutor::Run(TPseudoCode& code) {
     TScalar value;
     if (EvaluateSimple(step->Simple, value)) {
       TVar& temp = Temp(step->A);
-      if (temp.Type == value.Type && !temp.HasStorage() && temp.Size1 == 0) {
-        temp.Bits = value.Bits;
-        if (IntValueOf(temp) == 0) {
-          pos = step->Else;
-          ROBOT_NEXT_STEP();
-        }
-        pos = step->Next;
-        ROBOT_NEXT_STEP();
-      }
+      if (StoreScalarQuickly(temp, value)) ROBOT_BRANCH(IntValueOf(temp) == 0);
     }
     AssignTo(CurrentProc().Temporaries, step->A, *step->Expr);
-    if (IntValueOf(Temp(step->A)) == 0) {
-      pos = step->Else;
-      ROBOT_NEXT_STEP();
-    }
-    pos = step->Next;
-    ROBOT_NEXT_STEP();
+    ROBOT_BRANCH(IntValueOf(Temp(step->A)) == 0);
   }
   returnSimple : {
     ROBOT_OFFER_LINES();
@@ -294,6 +262,7 @@ void TExecutor::Run(TPseudoCode& code) {
   }
 #undef ROBOT_NEXT_STEP
 #undef ROBOT_OFFER_LINES
+#undef ROBOT_BRANCH
 }
 
 bool TExecutor::RunInstruction() {
@@ -647,10 +616,7 @@ void TExecutor::PassArguments(std::vector<TCompiledExpr>& arguments, TVarList& v
     TScalar value;
     const bool fast = EvaluateScalar(argument, value);
     TVar& var = VarAt(variables, 0);
-    if (fast && var.Type == value.Type && !var.HasStorage() && var.Size1 == 0) {
-      var.Bits = value.Bits;
-      return;
-    }
+    if (fast && StoreScalarQuickly(var, value)) return;
     if (fast) SetResult(argument.Expr->Result, value);
     StoreValue(var, argument.Expr->Result, true);
     return;
@@ -671,10 +637,7 @@ void TExecutor::PassArguments(std::vector<TCompiledExpr>& arguments, TVarList& v
   for (size_t i = 0; i < count; ++i) {
     TVar& var = VarAt(variables, static_cast<int32_t>(i));
     if (i < kQuickArguments && fast[i]) {
-      if (var.Type == values[i].Type && !var.HasStorage() && var.Size1 == 0) {
-        var.Bits = values[i].Bits;
-        continue;
-      }
+      if (StoreScalarQuickly(var, values[i])) continue;
       SetResult(arguments[i].Expr->Result, values[i]);
     }
     StoreValue(var, arguments[i].Expr->Result, true);

@@ -205,6 +205,13 @@ class TExecutor {
   }
   // Takes a Stop signal that the pending bit announced, if it is there.
   bool StopEventTaken();
+  // A scalar of the variable's own type into a variable without elements,
+  // as Store would put it; false (nothing stored) for anything else.
+  static bool StoreScalarQuickly(TVar& var, const TScalar& value) {
+    if (var.Type != value.Type || var.HasStorage() || var.Size1 != 0) return false;
+    var.Bits = value.Bits;
+    return true;
+  }
   // Assignment of a value to a variable (Store); a scalar of the variable's
   // own type is copied without a call.
   static void StoreValue(TVar& var, const TDatum& value, bool deep = false) {
@@ -254,10 +261,7 @@ class TExecutor {
       TScalar value;
       if (expr.Fast.Evaluate(FContext, value)) {
         TVar& var = VarAt(list, index);
-        if (var.Type == value.Type && !var.HasStorage() && var.Size1 == 0) {
-          var.Bits = value.Bits;
-          return;
-        }
+        if (StoreScalarQuickly(var, value)) return;
         SetResult(expr.Expr->Result, value);
         var.Store(expr.Expr->Result, false);
         return;
