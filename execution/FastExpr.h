@@ -23,9 +23,9 @@
 
 #include "translator/Values.h"
 
-// A value on the stack of a compiled expression: the type and the value slot
-// of a TDatum, laid out as TDatum names them so that the operators can serve
-// both. Left uninitialised on purpose: the stack of an evaluation is not cleared.
+// A value a compiled expression computes: the type and the value slot of a
+// TDatum, laid out as TDatum names them so that the operators can serve
+// both. Left uninitialised on purpose: whoever holds one writes it first.
 struct TScalar {
   uint8_t Type;
   union {
