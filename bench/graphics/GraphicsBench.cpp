@@ -16,11 +16,11 @@
 
 #include "execution/ExecThread.h"
 #include "execution/RunControl.h"
-#include "execution/RunHost.h"
 #include "performers/FieldPicture.h"
 #include "performers/Turtle.h"
 #include "platform/Cp1251.h"
 #include "platform/Thread.h"
+#include "tests/support/QuietRunHost.h"
 #include "translator/Compile.h"
 #include "translator/PCode.h"
 
@@ -36,7 +36,7 @@ constexpr int kRuns = 3;
 // A run host that shows nothing: the console and the editor are dropped, and
 // a repaint copies the changed area of the picture to a screen image, as the
 // field view does.
-class TBenchHost : public TRunHost {
+class TBenchHost : public TQuietRunHost {
  public:
   explicit TBenchHost(const TFieldPicture& field)
       : FField(field), FScreen(600, 600, QImage::Format_RGB32) {}
@@ -52,29 +52,8 @@ class TBenchHost : public TRunHost {
                   area.width(), reinterpret_cast<QRgb*>(FScreen.scanLine(y)) + area.left());
     ++Repaints;
   }
-  int GetLineStyle(int) override { return 0; }
-  void SetLineStyle(int, int) override {}
-  int EditorLineCount() override { return 100; }
-  int CurrentLineStyle() override { return 1; }
-  int ErrorLineStyle() override { return 2; }
-  void SetCaret(int, int) override {}
-  void RefreshEditor() override {}
-  void FocusEditor() override {}
-  int ConsoleLineCount() override { return 1; }
-  void AppendToLine(int, const std::string&) override {}
-  void AddLine(const std::string&) override {}
-  void ClearConsole() override {}
-  bool ReadInteger(int& value, std::atomic<bool>&) override { return (value = 0, false); }
-  bool ReadReal(double& value, std::atomic<bool>&) override { return (value = 0, false); }
-  bool ReadString(std::string& value, std::atomic<bool>&) override {
-    return (value.clear(), false);
-  }
   void ShowRunError(int, const std::string& message) override { Error = message; }
-  void ShowRunReport(const TRunReport&) override {}
   void ShowError(const std::string& message) override { Error = message; }
-  void ShowVariables(const TVariablesView&) override {}
-  bool GetHintRequest(THintRequest&) override { return false; }
-  void ShowValueHint(const std::string&, int, int) override {}
 
   std::string Error;
   long Repaints = 0;

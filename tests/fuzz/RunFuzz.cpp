@@ -15,6 +15,7 @@
 #include "performers/RobotField.h"
 #include "platform/ConvertError.h"
 #include "platform/IntOverflow.h"
+#include "tests/support/QuietRunHost.h"
 #include "translator/Compile.h"
 
 #ifdef ROBOT_GRAPHIC_PERFORMERS
@@ -32,22 +33,10 @@ constexpr uint64_t kBudget = 20000;
 constexpr int kReads = 4;
 
 // A window that shows nothing and types a few fixed lines.
-class TQuietHost : public TRunHost {
+class TQuietHost : public TQuietRunHost {
  public:
   explicit TQuietHost(TRunControl& control) : FControl(control) {}
 
-  int GetLineStyle(int) override { return 0; }
-  void SetLineStyle(int, int) override {}
-  int EditorLineCount() override { return 0; }
-  int CurrentLineStyle() override { return 1; }
-  int ErrorLineStyle() override { return 2; }
-  void SetCaret(int, int) override {}
-  void RefreshEditor() override {}
-  void FocusEditor() override {}
-  int ConsoleLineCount() override { return 1; }
-  void AppendToLine(int, const std::string&) override {}
-  void AddLine(const std::string&) override {}
-  void ClearConsole() override {}
   bool ReadInteger(int& value, std::atomic<bool>& stop) override {
     return Typed(stop) && ConvertTypedInteger(FReads % 2 ? "-7" : "12x", value);
   }
@@ -58,13 +47,6 @@ class TQuietHost : public TRunHost {
     value = FReads % 2 ? "" : "Text typed";
     return Typed(stop);
   }
-  void ShowRunError(int, const std::string&) override {}
-  void ShowRunReport(const TRunReport&) override {}
-  void ShowError(const std::string&) override {}
-  void ShowVariables(const TVariablesView&) override {}
-  bool GetHintRequest(THintRequest&) override { return false; }
-  void ShowValueHint(const std::string&, int, int) override {}
-  void PaintPartial(const TDirtyRect&) override {}
 
  private:
   // Counts a read; after kReads the run is stopped as the Stop command would.
