@@ -1,5 +1,6 @@
 #include "execution/Execute.h"
 
+#include <chrono>
 #include <thread>
 
 #include "execution/ExecErrors.h"
@@ -43,6 +44,13 @@ TExecutor::TExecutor(TRunHost& host, TRunControl& control, TPerformerKind kind,
   FPerformer = CreatePerformer(kind, setup);
   FPerformer->SetThread(thread);
   FPerformer->SetView(&host);
+  // An animation pause ends at once when the run is stopped; the Stop event
+  // is signalled again for the test before the next instruction.
+  FPerformer->SetPauseWait([stop = FEvents[reStop]](int milliseconds) mutable {
+    if (!stop.Wait(std::chrono::milliseconds(milliseconds))) return true;
+    stop.Set();
+    return false;
+  });
 }
 
 TExecutor::~TExecutor() = default;

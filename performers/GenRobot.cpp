@@ -1,5 +1,8 @@
 #include "performers/GenRobot.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/Format.h"
 #include "platform/StrTable.h"
 
@@ -30,4 +33,10 @@ void TGenericRobot::Synchronize(const std::function<void()>& fn) {
     TThread::Synchronize(fn);
   else
     fn();
+}
+
+bool TGenericRobot::WaitPause(int milliseconds) {
+  if (FPauseWait) return FPauseWait(milliseconds);
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  return true;
 }

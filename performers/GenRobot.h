@@ -53,6 +53,12 @@ class TGenericRobot {
   // The field view that repaint requests reach; nullptr ignores them.
   void SetView(TFieldView* view) { FView = view; }
 
+  // How the performer's animation pauses wait: the wait gets the length of the
+  // pause and answers false when a stop of the run ended it early. Without
+  // one a pause simply sleeps.
+  using TPauseWait = std::function<bool(int milliseconds)>;
+  void SetPauseWait(TPauseWait wait) { FPauseWait = std::move(wait); }
+
   // Whether a position (column or x, row or y) lies inside the field.
   virtual bool InField(int x, int y) const = 0;
 
@@ -73,9 +79,14 @@ class TGenericRobot {
   // reaches the caller.
   void Synchronize(const std::function<void()>& fn);
 
+  // Waits for an animation pause through the pause wait (or sleeps); false
+  // when a stop ended the pause early.
+  bool WaitPause(int milliseconds);
+
   bool FNoRepaint = false;  // repaint requests are ignored while set
   TThread* FThread = nullptr;
   TFieldView* FView = nullptr;
+  TPauseWait FPauseWait;
   // The area of the field picture changed by the command being carried out.
   TDirtyRect DirtyRect;
 };

@@ -1,8 +1,5 @@
 #include "performers/Machine.h"
 
-#include <chrono>
-#include <thread>
-
 #include "platform/StrTable.h"
 
 namespace {
@@ -79,8 +76,8 @@ bool TMachine::InField(int x, int y) const {
   return FMaze.InsideField(x, y);
 }
 
-void TMachine::Pause(int milliseconds) {
-  if (FPauses) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+bool TMachine::Pause(int milliseconds) {
+  return !FPauses || WaitPause(milliseconds);
 }
 
 void TMachine::Neighbour(int side, int& x, int& y) const {
@@ -155,7 +152,8 @@ void TMachine::Move(long long steps, bool forward) {
     });
     if (!failure && i + 1 < steps) {
       RequestRepaint();
-      Pause(kStepPause);
+      // A stop during the pause leaves the Robot on the cell it reached.
+      if (!Pause(kStepPause)) break;
     }
   }
   RequestRepaint();
@@ -168,13 +166,16 @@ void TMachine::Turn(int s, int m) {
     FField.X = FMaze.RobotX;
     FField.Y = FMaze.RobotY;
   });
+  bool stopped = false;
   for (int i = 0; i < m; ++i) {
     Synchronize([&] {
       FMaze.RobotDir = (FMaze.RobotDir + s + 8) % 8;
       FField.DrawCell(FField.X, FField.Y);
     });
     RequestRepaint();
-    if (i + 1 < m) Pause(kTurnPause);
+    // A stop during the pause still completes the turn, without pauses, so
+    // that the Robot never stays looking diagonally.
+    if (i + 1 < m && !stopped) stopped = !Pause(kTurnPause);
   }
 }
 

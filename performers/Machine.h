@@ -28,8 +28,9 @@ class TMachine : public TGenericRobot {
   void Execute(TProcedure& command) override;
 
  protected:
-  // The animation pause after a step; sleeps unless the pauses are off.
-  virtual void Pause(int milliseconds);
+  // The animation pause after a step, unless the pauses are off; false when
+  // a stop of the run ended it early.
+  virtual bool Pause(int milliseconds);
 
  private:
   // Moves |steps| cells, forward or backward.

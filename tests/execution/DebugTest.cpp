@@ -25,6 +25,7 @@ class Debugging : public testing::Test {
   TTestHost FHost{FControl};
   TRobotField FField;
   std::deque<TCommand> FScript;
+  bool Pauses = false;  // the Robot's animation pauses
 
   // Gives the next command of the script.
   void Answer() {
@@ -65,7 +66,7 @@ class Debugging : public testing::Test {
     TRunSetup setup;
     setup.UseRunLock = false;
     setup.Performer.Field = &FField;
-    setup.Performer.Pauses = false;
+    setup.Performer.Pauses = Pauses;
     std::unique_ptr<TPseudoCode> code = Translate(ProgramLines(program), pkRobot);
     ASSERT_TRUE(code);
     RunToEnd(FMain, FHost, FControl, std::move(code), first, setup);
@@ -173,6 +174,21 @@ TEST_F(Debugging, StopWhileRunningEndsAnEndlessLoop) {
   FHost.OnPrint = [this] { FControl.RequestStop(); };
   Run("main {\n  print \"started\";\n  while (true) { }\n}\n", reRun, {});
   EXPECT_EQ(FHost.Transcript(), "started\n");
+  EXPECT_EQ(ReportText(), "Программа остановлена пользователем.");
+}
+
+TEST_F(Debugging, StopDuringTheRobotsPauseEndsTheRunOnTheCellReached) {
+  FField.Maze.MazeLoaded = {"2........."};
+  FField.RedrawAll(true, false);
+  const int startX = FField.Maze.RobotX;
+  Pauses = true;
+  // The first repaint shows the Robot on its first cell; the pause after it
+  // would last 200 ms, and the move has eight more.
+  FHost.OnRepaint = [this] {
+    if (FHost.Repaints == 2) FControl.RequestStop();
+  };
+  Run("main {\n  вперед(9);\n}\n", reRun, {});
+  EXPECT_EQ(FField.Maze.RobotX, startX + 1);
   EXPECT_EQ(ReportText(), "Программа остановлена пользователем.");
 }
 

@@ -58,6 +58,8 @@ class TTestHost : public TRunHost {
   std::function<void()> OnVariables;
   std::function<void()> OnPrint;
   std::function<void()> OnRead;
+  // Called at every repaint of the field.
+  std::function<void()> OnRepaint;
   // Called as a read begins, before it clears the stop flag.
   std::function<void()> OnReadBegin;
 
@@ -87,7 +89,10 @@ class TTestHost : public TRunHost {
   bool GetHintRequest(THintRequest& request) override;
   void ShowValueHint(const std::string& text, int x, int y) override;
 
-  void PaintPartial(const TDirtyRect&) override { ++Repaints; }
+  void PaintPartial(const TDirtyRect&) override {
+    ++Repaints;
+    if (OnRepaint) OnRepaint();
+  }
 
   // The console as UTF-8 text: each line followed by a line break, a last
   // empty line left out.

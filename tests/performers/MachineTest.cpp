@@ -56,9 +56,15 @@ class TLoggedMachine : public TMachine {
   TLoggedMachine(TRobotField& field, TLog& log) : TMachine(field), FLog(log) { SetView(&log); }
 
  protected:
-  void Pause(int milliseconds) override {
+  bool Pause(int milliseconds) override {
     FLog.Entries += "P" + std::to_string(milliseconds) + " ";
+    return !StopAtPause;
   }
+
+ public:
+  bool StopAtPause = false;  // every pause is ended by a stop
+
+ private:
 
  private:
   TLog& FLog;
@@ -193,6 +199,20 @@ TEST_F(MachineTest, FailedMoveStillRepaintsAndPauses) {
   // The cell left and the cell reached were drawn, in that order.
   const std::vector<std::pair<int, int>> drawn{{4, 2}, {5, 2}};
   EXPECT_EQ(Picture.Painted, drawn);
+}
+
+// A stop that ends a pause leaves the Robot on the cell it reached, and
+// completes a turn without further pauses.
+TEST_F(MachineTest, StopDuringAPauseEndsAMoveButCompletesATurn) {
+  Load(kTask);
+  Robot.StopAtPause = true;
+  ASSERT_TRUE(Run(kBackward, 3));
+  ExpectRobot(3, 2, dirRight);
+  EXPECT_EQ(Log.Entries, "R P200 R P100 ");
+  Log.Entries.clear();
+  ASSERT_TRUE(Run(kAbout, 0));
+  ExpectRobot(3, 2, dirLeft);
+  EXPECT_EQ(Log.Entries, "R P200 R R R ");
 }
 
 TEST_F(MachineTest, TurnsShowTheDiagonalHalfWay) {
