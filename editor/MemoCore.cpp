@@ -413,6 +413,27 @@ void TztMemoCore::Clear() {
   LoadLines({});
 }
 
+void TztMemoCore::DropFirstLines(int count) {
+  count = std::min(count, FLines.Count() - 1);
+  if (count <= 0) return;
+  FLines.ErasePlain(0, count);
+  const auto up = [count](TTextPos& pos) {
+    pos.Line -= count;
+    if (pos.Line < 0) pos = TTextPos{};
+  };
+  up(FCaret);
+  up(FSelStart);
+  up(FSelEnd);
+  up(FAnchor);
+  if (FMark.Line >= 0) FMark.Line = FMark.Line >= count ? FMark.Line - count : -1;
+  ClearUndo();
+  LinesChanged(0, -1);
+  SelectionChanged();
+  CaretMoved();
+  StatusChanged();
+  RepaintLines(0, -1);
+}
+
 TTextPos TztMemoCore::WordLeftPos() const {
   TTextPos pos = FCaret;
   if (pos.Col > 0) {

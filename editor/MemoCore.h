@@ -110,6 +110,10 @@ class TztMemoCore : public TztMemoStringsHost {
   bool FindText(const std::string& text, TFindOptions options, bool select);
   // One empty line, caret at the start, no history.
   void Clear();
+  // Removes the first count lines (never the last one) without an undo
+  // record; the caret, the selection and a marked character move up with the
+  // text, and the history, which no longer fits it, is dropped.
+  void DropFirstLines(int count);
 
   // Word boundaries left and right of the caret (Ctrl+Left, Ctrl+Right).
   TTextPos WordLeftPos() const;

@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "editor/MemoAccessible.h"
 #include "editor/MemoErrors.h"
 #include "editor/MemoPainter.h"
 #include "platform/gui/QtText.h"
@@ -531,6 +532,7 @@ bool TztCustomMemo::SelectWordAt(TTextPos cell) {
 
 void TztCustomMemo::LinesChanged(int first, int last) {
   TztMemoCore::LinesChanged(first, last);
+  MemoAccessibleLinesChanged(*this, first, last);
   update(RowsRect(first, last));
   UpdateScrollBars();
   if (OnChange) OnChange(this);
@@ -538,10 +540,12 @@ void TztCustomMemo::LinesChanged(int first, int last) {
 
 void TztCustomMemo::LineChanged(int line) {
   TztMemoCore::LineChanged(line);
+  MemoAccessibleLinesChanged(*this, line, line);
   update(RowsRect(line, line));
 }
 
 void TztCustomMemo::SelectionChanged() {
+  MemoAccessibleCursorChanged(*this);
   if (OnSelectionChange) OnSelectionChange(this);
 }
 
@@ -550,6 +554,7 @@ void TztCustomMemo::StatusChanged() {
 }
 
 void TztCustomMemo::CaretMoved() {
+  MemoAccessibleCursorChanged(*this);
   update(FCaretDrawn);
   KeepCaretVisible();
   UpdateScrollBars();

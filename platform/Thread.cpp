@@ -146,6 +146,7 @@ void TMainThreadQueue::Post(std::function<void()> call) {
     FQueued.store(FCalls.size(), std::memory_order_release);
   }
   FPosted.Set();
+  if (FPostHook) FPostHook();
 }
 
 void TMainThreadQueue::Send(const std::function<void()>& call) {

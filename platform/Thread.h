@@ -129,6 +129,13 @@ class TMainThreadQueue {
   // Runs the calls queued so far and gives how many ran.
   std::size_t RunPending();
 
+  // True while calls wait in the queue.
+  bool HasCalls() const { return FQueued.load(std::memory_order_acquire) > 0; }
+
+  // Called on the posting thread after each call is queued, so that a host
+  // with an event loop of its own can wake it; set before calls arrive.
+  void SetPostHook(std::function<void()> hook) { FPostHook = std::move(hook); }
+
   // A dispatcher that sends calls through this queue, for
   // TThread::SetMainThreadDispatcher. The queue must outlive its use.
   TMainThreadDispatcher Dispatcher();
@@ -138,4 +145,5 @@ class TMainThreadQueue {
   std::deque<std::function<void()>> FCalls;
   std::atomic<std::size_t> FQueued{0};  // FCalls.size(), readable without the lock
   TEvent FPosted{TEventReset::Auto};
+  std::function<void()> FPostHook;
 };

@@ -1,0 +1,228 @@
+// The main window's parts and how they sit: the editor on the left, the
+// field area and the console on the right, the status bar below.
+#include <QAccessible>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "editor/MemoAccessible.h"
+#include "editor/ztSyntMemo.h"
+#include "editor/ztUserScr.h"
+#include "performers/FieldPicture.h"
+#include "performers/RobotField.h"
+#include "workbench/FieldView.h"
+#include "workbench/FindReplace.h"
+#include "workbench/Main.h"
+#include "workbench/VarHint.h"
+#include "workbench/Vars.h"
+#include "workbench/WindowHost.h"
+#include "workbench/WindowKeys.h"
+#include "workbench/WorkbenchStrings.h"
+
+namespace {
+
+constexpr int kEditorWidth = 334;   // the editor's width at design time
+constexpr int kConsoleHeight = 89;  // the console's height at design time
+constexpr int kSplitterWidth = 3;
+constexpr int kMazePanelHeight = 24;
+constexpr int kDesignButtonSize = 20;
+constexpr int kCaretPanelWidth = 70;
+constexpr int kHintPanelWidth = 150;
+constexpr int kCaretInterval = 100;  // ms between updates of the caret panel
+constexpr int kRunWatchInterval = 20;
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent),
+      FControl(SharedRunControl()),
+      FRobotField(SharedRobotField()),
+      FPicture(SharedFieldPicture()) {
+  InstallMemoAccessibility();
+  FHost = std::make_unique<TWindowRunHost>(*this);
+  CreateLayout();
+  CreateActions();
+  CreateMenus();
+  CreateToolBar();
+  FWindowKeys = std::make_unique<TWindowKeys>(*this);
+
+  // The performer the window starts with: the Turtle, on a white field.
+  FRobotField.SetPainter(&FPicture);
+  FControl.PerformerKind = pkTurtle;
+  FPicture.SizeForDrawing();
+  FPicture.ClearField();
+  ApplyPerformerControls();
+
+  connect(&FCaretTimer, &QTimer::timeout, this, [this] { ShowCaretPosition(); });
+  FCaretTimer.start(kCaretInterval);
+  FRunWatch.setInterval(kRunWatchInterval);
+  connect(&FRunWatch, &QTimer::timeout, this, [this] { WatchRun(); });
+  UpdateTitle();
+  Editor->setFocus(Qt::OtherFocusReason);
+}
+
+TMainForm::~TMainForm() {
+  FRobotField.SetPainter(nullptr);
+}
+
+void TMainForm::CreateLayout() {
+  Editor = new TztSyntaxMemo;
+  Editor->setObjectName("Editor");
+  Editor->setAccessibleName(WQText(wtEditorHint));
+  FMarkStyles = ConfigureProgramEditor(*Editor);
+  Editor->OnChange = [this](TztCustomMemo*) { EditorChange(); };
+  Editor->OnKeyDown = [this](TztCustomMemo*, int& key, Qt::KeyboardModifiers) {
+    EditorKeyDown(key);
+  };
+  Editor->OnUndoChange = [this](TztCustomMemo*, bool canUndo, bool canRedo) {
+    UndoAct->setEnabled(canUndo);
+    RedoAct->setEnabled(canRedo);
+  };
+
+  // The header of the Robot's task, with the maze editor's button.
+  MazePanel = new QWidget;
+  MazePanel->setObjectName("MazePanel");
+  MazePanel->setFixedHeight(kMazePanelHeight);
+  MazePanel->setAutoFillBackground(true);
+  QPalette navy = MazePanel->palette();
+  navy.setColor(QPalette::Window, QColor(0, 0, 0x80));
+  navy.setColor(QPalette::WindowText, Qt::white);
+  MazePanel->setPalette(navy);
+  MazeCaption = new QLabel(WQText(wtMazePanel));
+  QFont bold = MazeCaption->font();
+  bold.setBold(true);
+  MazeCaption->setFont(bold);
+  MazeCaption->setAlignment(Qt::AlignCenter);
+  auto* mazeLayout = new QHBoxLayout(MazePanel);
+  mazeLayout->setContentsMargins(2, 2, 2, 2);
+  mazeLayout->addWidget(MazeCaption, 1);
+  MazePanel->setMinimumWidth(kDesignButtonSize);
+
+  ScrollBox1 = new TFieldScrollBox(FPicture);
+  ScrollBox1->setObjectName("ScrollBox1");
+  Field = new TFieldPaintBox(FPicture);
+  Field->setObjectName("Field");
+  Field->setAccessibleName(WQText(wtFieldHint));
+  ScrollBox1->setWidget(Field);
+
+  FieldArea = new QWidget;
+  auto* fieldLayout = new QVBoxLayout(FieldArea);
+  fieldLayout->setContentsMargins(0, 0, 0, 0);
+  fieldLayout->setSpacing(0);
+  fieldLayout->addWidget(MazePanel);
+  fieldLayout->addWidget(ScrollBox1, 1);
+
+  UserScreen = new TztUserScreen;
+  UserScreen->setObjectName("UserScreen");
+  UserScreen->setAccessibleName(WQText(wtConsoleHint));
+  ConfigureConsoleScreen(*UserScreen);
+
+  ConsoleSplitter = new QSplitter(Qt::Vertical);
+  ConsoleSplitter->setHandleWidth(kSplitterWidth);
+  ConsoleSplitter->setChildrenCollapsible(true);
+  ConsoleSplitter->addWidget(FieldArea);
+  ConsoleSplitter->addWidget(UserScreen);
+  ConsoleSplitter->setStretchFactor(0, 1);
+  ConsoleSplitter->setStretchFactor(1, 0);
+  ConsoleSplitter->setSizes({400, kConsoleHeight});
+
+  EditorSplitter = new QSplitter(Qt::Horizontal);
+  EditorSplitter->setHandleWidth(kSplitterWidth);
+  EditorSplitter->setChildrenCollapsible(false);
+  EditorSplitter->addWidget(Editor);
+  EditorSplitter->addWidget(ConsoleSplitter);
+  EditorSplitter->setStretchFactor(0, 0);
+  EditorSplitter->setStretchFactor(1, 1);
+  EditorSplitter->setSizes({kEditorWidth, 600});
+  connect(EditorSplitter, &QSplitter::splitterMoved, this, [this] { Field->FieldPaint(); });
+  // The toolbar goes above the splitter (CreateToolBar).
+  auto* client = new QWidget;
+  auto* clientLayout = new QVBoxLayout(client);
+  clientLayout->setContentsMargins(0, 0, 0, 0);
+  clientLayout->setSpacing(0);
+  clientLayout->addWidget(EditorSplitter, 1);
+  setCentralWidget(client);
+
+  CaretPanel = new QLabel;
+  CaretPanel->setFixedWidth(kCaretPanelWidth);
+  HintPanel = new QLabel;
+  HintPanel->setMinimumWidth(kHintPanelWidth);
+  statusBar()->setSizeGripEnabled(true);
+  statusBar()->addWidget(CaretPanel);
+  statusBar()->addWidget(HintPanel, 1);
+
+  VarForm = new TVarForm(this);
+  VarHintForm = new TVarHintForm(Editor);
+  FHintRequester = new TValueHintRequester(*Editor, FControl, *VarHintForm);
+  FHintRequester->setParent(this);
+}
+
+bool TMainForm::event(QEvent* event) {
+  // The status bar's second panel shows the long hint of the control under
+  // the mouse.
+  if (event->type() == QEvent::StatusTip) {
+    HintPanel->setText(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+void TMainForm::ShowCaretPosition() {
+  CaretPanel->setText(QStringLiteral("  %1 : %2")
+                          .arg(Editor->CaretLine() + 1)
+                          .arg(Editor->CaretCol() + 1));
+}
+
+void TMainForm::UpdateTitle() {
+  setWindowTitle(WQText(wtWindowTitle) + " - " + WQText(wtProgramWord).toLower() + " " +
+                 WQText(wtNoName));
+}
+
+bool TMainForm::FieldAreaShown() const {
+  return !FieldArea->isHidden();
+}
+
+int TMainForm::ConsoleHeight() const {
+  return ConsoleSplitter->sizes().value(1);
+}
+
+void TMainForm::SetConsoleHeight(int height) {
+  const QList<int> sizes = ConsoleSplitter->sizes();
+  const int total = sizes.value(0) + sizes.value(1);
+  if (FieldArea->isHidden()) return;
+  height = std::clamp(height, 0, total);
+  ConsoleSplitter->setSizes({total - height, height});
+}
+
+void TMainForm::HideFieldArea() {
+  if (FieldArea->isHidden()) return;
+  FSavedConsoleHeight = ConsoleHeight();
+  FieldArea->hide();
+}
+
+void TMainForm::ShowFieldArea() {
+  if (!FieldArea->isHidden()) return;
+  FieldArea->show();
+  SetConsoleHeight(FSavedConsoleHeight);
+  Field->FieldPaint();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (FControl.RunCount > 0) {
+    // The window goes at once; the run is stopped, and the window closes
+    // for good when the thread has ended.
+    FClosing = true;
+    FHost->SetQuiet(true);
+    hide();
+    FControl.RequestStop();
+    if (!FRunWatch.isActive()) FRunWatch.start();
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
