@@ -32,12 +32,17 @@ void TFieldPaintBox::PaintPartial(const TDirtyRect& dirty) {
     update();
     return;
   }
-  // A stretched copy may touch one view pixel more on each side.
+  // A stretched copy may touch one view pixel more on each side. The areas
+  // changed since the last paint are asked for as one rectangle around them
+  // all: a drawing run changes thousands of small areas between two paints,
+  // and a region of that many rectangles would cost more than the painting.
   const TViewCopy copy = FPicture.ViewCopy(FRobot, true, dirty);
-  update(copy.Target.adjusted(-1, -1, 1, 1));
+  FPending |= copy.Target.adjusted(-1, -1, 1, 1);
+  update(FPending);
 }
 
 void TFieldPaintBox::paintEvent(QPaintEvent* event) {
+  FPending = QRect();
   QPainter painter(this);
   const QImage& image = FPicture.FieldPicture.Image();
   const TViewCopy whole = FPicture.ViewCopy(FRobot, false, {});

@@ -38,6 +38,7 @@ class TFieldPaintBox : public QWidget {
 
   TFieldPicture& FPicture;
   bool FRobot = false;
+  QRect FPending;  // the view area asked to be repainted since the last paint
 };
 
 // The scroll box around the field view; its visible room is where a whole
