@@ -92,7 +92,9 @@ void TMainForm::WatchRun() {
   FRunFinished.reset();
   // The end of a run shows the whole field as the run left it.
   Field->FieldPaint();
-  if (FClosing) close();
+  // The window hidden while its run ended closes now; being hidden, it is
+  // no longer the last visible window whose closing ends the program.
+  if (FClosing && close()) QCoreApplication::quit();
 }
 
 void TMainForm::RunBtnClick() {
