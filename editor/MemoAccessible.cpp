@@ -139,8 +139,9 @@ void InstallMemoAccessibility() {
   if (installed) return;
   installed = true;
   QAccessible::installFactory(MemoInterfaceFactory);
-  // Kept for the life of the process: Qt holds on to it until its very end.
-  QAccessible::installActivationObserver(new TActivationWatch);
+  // Made before Qt's list of observers, so it outlives that list.
+  static TActivationWatch watch;
+  QAccessible::installActivationObserver(&watch);
 }
 
 void MemoAccessibleLinesChanged(TztCustomMemo& memo, int first, int last) {
@@ -270,8 +271,8 @@ QString TMemoAccessible::text(int startOffset, int endOffset) const {
   for (int line = pos.Line, col = pos.Col; remaining > 0; ++line, col = 0) {
     const std::string& text = lines[line];
     const int take = std::min(remaining, Length(text) - col);
-    out += ToQString(std::string_view(text).substr(static_cast<size_t>(col),
-                                                   static_cast<size_t>(take)));
+    out += ToQString(
+        std::string_view(text).substr(static_cast<size_t>(col), static_cast<size_t>(take)));
     remaining -= take;
     if (remaining > 0) {
       out += QLatin1Char('\n');
@@ -374,18 +375,14 @@ QString TMemoAccessible::TextSegment(TSide side, int offset,
     int end = -1;
     QString found;
     if (side == TSide::Before)
-      found = window.textBeforeOffset(offset - base, boundaryType,
-                                                                &start, &end);
+      found = window.textBeforeOffset(offset - base, boundaryType, &start, &end);
     else if (side == TSide::After)
-      found = window.textAfterOffset(offset - base, boundaryType,
-                                                               &start, &end);
+      found = window.textAfterOffset(offset - base, boundaryType, &start, &end);
     else
-      found = window.textAtOffset(offset - base, boundaryType, &start,
-                                                            &end);
-    const bool open = start < 0 ? (side == TSide::Before && cutAtStart) ||
-                                      (side == TSide::After && cutAtEnd)
-                                : (cutAtStart && start == 0) ||
-                                      (cutAtEnd && end >= window.characterCount());
+      found = window.textAtOffset(offset - base, boundaryType, &start, &end);
+    const bool open =
+        start < 0 ? (side == TSide::Before && cutAtStart) || (side == TSide::After && cutAtEnd)
+                  : (cutAtStart && start == 0) || (cutAtEnd && end >= window.characterCount());
     if (!open) {
       *startOffset = start < 0 ? start : start + base;
       *endOffset = end < 0 ? end : end + base;

@@ -13,17 +13,17 @@
 // note which lines changed; when control is back in the event loop the copy is
 // compared with the lines from the first noted line on, one event tells the
 // change, and the caret's and the selection's events follow when their offsets
-// moved (and a state event when the console started or ended a read). So a keystroke costs a comparison of the lines it may have touched,
-// never the whole text. While accessibility is off nothing is kept, compared
-// or sent.
+// moved (and a state event when the read-only state changed, as when the
+// console starts or ends a read). A keystroke thus costs a comparison of lines
+// (of the lines after it too when it added or removed one) and the text of
+// the change alone, never the whole text. While accessibility is off nothing
+// is kept, compared or sent.
 #pragma once
 
 #include <QAccessibleWidget>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "editor/MemoStrings.h"
 
 class TztCustomMemo;
 
@@ -66,10 +66,10 @@ class TMemoAccessible : public QAccessibleWidget,
   void setCursorPosition(int position) override;
 
   QString text(int startOffset, int endOffset) const override;
-  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                           int* startOffset, int* endOffset) const override;
-  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                          int* startOffset, int* endOffset) const override;
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                           int* endOffset) const override;
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                          int* endOffset) const override;
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                        int* endOffset) const override;
   int characterCount() const override;
@@ -98,8 +98,11 @@ class TMemoAccessible : public QAccessibleWidget,
   // Which of the three boundary queries a segment search answers.
   enum class TSide { Before, At, After };
 
-  // A read waits on the console, or the editor takes edits.
+  // Whether typing is refused: by a read-only memo, by the console while no
+  // read waits.
   bool ReadOnly() const;
+  // Whether edits through the interface are taken: by the editor unless it is
+  // read-only, never by the console.
   bool TakesEdits() const;
   // The caret's offset, and the selection's ends (-1, -1 when there is none).
   int CaretOffset() const;
@@ -129,13 +132,13 @@ class TMemoAccessible : public QAccessibleWidget,
   void StartTracking();
 
   TztCustomMemo* FMemo;
-  bool FTracking = false;            // accessibility is active: the copy is kept
-  std::vector<std::string> FTold;    // the lines as last told
-  int FCaretTold = 0;                // the caret's offset as last told
+  bool FTracking = false;          // accessibility is active: the copy is kept
+  std::vector<std::string> FTold;  // the lines as last told
+  int FCaretTold = 0;              // the caret's offset as last told
   std::pair<int, int> FSelectionTold{-1, -1};
-  bool FReadOnlyTold = false;        // the read-only state as last told
-  int FDirtyFirst = -1;              // first changed line since the last run; -1: none
-  int FDirtyLast = -1;               // last changed line, unless to the end
-  bool FDirtyToEnd = false;          // the lines changed up to the end
+  bool FReadOnlyTold = false;  // the read-only state as last told
+  int FDirtyFirst = -1;        // first changed line since the last run; -1: none
+  int FDirtyLast = -1;         // last changed line, unless to the end
+  bool FDirtyToEnd = false;    // the lines changed up to the end
   bool FFlushPending = false;
 };

@@ -1,7 +1,7 @@
 # Sourced by the set-up scripts: installs the Debian packages that are missing.
 robot_install_packages() {
   local wanted=(build-essential cmake ninja-build libgtest-dev googletest
-    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl1-mesa-dev
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n libgl1-mesa-dev
     xvfb xauth fonts-liberation fonts-dejavu-core "$@")
   local missing=()
   for pkg in "${wanted[@]}"; do

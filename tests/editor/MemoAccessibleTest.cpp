@@ -84,8 +84,7 @@ struct TTold {
 };
 
 std::string Quoted(const QString& text) {
-  return "\"" + QString(text).replace(QLatin1Char('\n'), QLatin1String("\\n")).toStdString() +
-         "\"";
+  return "\"" + QString(text).replace(QLatin1Char('\n'), QLatin1String("\\n")).toStdString() + "\"";
 }
 
 // The event as one line of text.
@@ -197,7 +196,7 @@ class MemoAccess : public testing::Test {
   static void SetUpTestSuite() {
     QtTestApp();
     InstallMemoAccessibility();
-    InstallMemoAccessibility();
+    InstallMemoAccessibility();  // a second call changes nothing
   }
 
   MemoAccess() {
@@ -215,8 +214,7 @@ class MemoAccess : public testing::Test {
   QPoint CellPoint(TTextPos cell) const {
     const QRect text = memo.TextRect();
     return {text.left() + (cell.Col - memo.LeftCol()) * memo.CharWidth() + memo.CharWidth() / 2,
-            text.top() + (cell.Line - memo.TopLine()) * memo.LineHeight() +
-                memo.LineHeight() / 2};
+            text.top() + (cell.Line - memo.TopLine()) * memo.LineHeight() + memo.LineHeight() / 2};
   }
 
   TztSyntaxMemo memo;
@@ -264,8 +262,9 @@ TEST_F(MemoAccess, TheCaretOffsetFollowsKeysAndTheMouse) {
       {"right along a Cyrillic word", {K(Qt::Key_Right), K(Qt::Key_Right), K(Qt::Key_Right)}, 3},
       {"ctrl+end", {K(Qt::Key_PageDown, kCtrl)}, 36},
       {"typing moves it on", {K(Qt::Key_Down), T("ab")}, 11},
-      {"enter keeps the indentation", {K(Qt::Key_Down), K(Qt::Key_Down), K(Qt::Key_End),
-                                       K(Qt::Key_Return)}, 35},
+      {"enter keeps the indentation",
+       {K(Qt::Key_Down), K(Qt::Key_Down), K(Qt::Key_End), K(Qt::Key_Return)},
+       35},
   };
   for (const auto& c : cases) {
     Load(kProgram);
@@ -417,11 +416,11 @@ TEST_F(MemoAccess, WordsAndSentencesAgreeWithQtsSearchOfTheWholeText) {
           // Qt's own search never returns for the sentence at the very end.
           const bool atEnd = boundary == QAccessible::SentenceBoundary && offset == length;
           text = Text().textAtOffset(offset, boundary, &start, &end);
-          wholeText = whole.textAtOffset(atEnd ? offset - 1 : offset, boundary, &wholeStart,
-                                         &wholeEnd);
+          wholeText =
+              whole.textAtOffset(atEnd ? offset - 1 : offset, boundary, &wholeStart, &wholeEnd);
         }
-        const std::string name = std::to_string(boundary) + "/" + std::to_string(side) +
-                                 " at " + std::to_string(offset);
+        const std::string name =
+            std::to_string(boundary) + "/" + std::to_string(side) + " at " + std::to_string(offset);
         EXPECT_EQ(text, wholeText) << name;
         EXPECT_EQ(start, wholeStart) << name;
         EXPECT_EQ(end, wholeEnd) << name;
@@ -430,7 +429,7 @@ TEST_F(MemoAccess, WordsAndSentencesAgreeWithQtsSearchOfTheWholeText) {
   }
 }
 
-TEST_F(MemoAccess, TheCaretAndTheSelectionSetThroughTheInterfaceAreTheMemos) {
+TEST_F(MemoAccess, TheCaretTheSelectionAndTheViewSetThroughTheInterfaceAreTheMemos) {
   TText lines;
   for (int i = 0; i < 60; ++i) lines.push_back("строка " + std::to_string(i));
   Load(lines);
@@ -438,6 +437,13 @@ TEST_F(MemoAccess, TheCaretAndTheSelectionSetThroughTheInterfaceAreTheMemos) {
   int end = 0;
   // "строка N\n": 9 characters for N below 10, 10 after.
   const int lineStart50 = 10 * 9 + 40 * 10;
+  const int lineStart40 = 10 * 9 + 30 * 10;
+  Text().scrollToSubstring(lineStart40, lineStart40 + 4);
+  EXPECT_LE(memo.TopLine(), 40);
+  EXPECT_GT(memo.TopLine() + memo.VisibleLines(), 40);
+  Text().scrollToSubstring(0, 3);
+  EXPECT_EQ(memo.TopLine(), 0);
+
   Text().setCursorPosition(lineStart50 + 3);
   EXPECT_EQ(memo.Caret(), (TTextPos{3, 50}));
   EXPECT_LE(memo.TopLine(), 50);
@@ -480,10 +486,12 @@ TEST_F(MemoAccess, EditsThroughTheInterfaceReachTheLinesAndAreUndone) {
        [](QAccessibleEditableTextInterface& e) { e.deleteText(4, 15); },
        {"алг вперед(3); налево", "кон"},
        1},
-      {"delete given backwards", [](QAccessibleEditableTextInterface& e) { e.deleteText(3, 1); },
+      {"delete given backwards",
+       [](QAccessibleEditableTextInterface& e) { e.deleteText(3, 1); },
        {"а тест", "нач", "  вперед(3); налево", "кон"},
        1},
-      {"replace", [](QAccessibleEditableTextInterface& e) { e.replaceText(28, 32, Q("направо")); },
+      {"replace",
+       [](QAccessibleEditableTextInterface& e) { e.replaceText(28, 32, Q("направо")); },
        {"алг тест", "нач", "  вперед(3); нанаправо", "кон"},
        2},
   };
@@ -562,8 +570,7 @@ TEST_F(ConsoleAccess, TheConsoleIsReadOnlyTextThatTakesTypingOnlyDuringARead) {
   EXPECT_EQ(value, 42);
   EXPECT_FALSE(readOnlyDuringRead);
   EXPECT_TRUE(iface->state().readOnly);
-  EXPECT_EQ(TextOf(screen)->text(0, TextOf(screen)->characterCount()),
-            Q("Привет\n2 + 2 = 4\n42"));
+  EXPECT_EQ(TextOf(screen)->text(0, TextOf(screen)->characterCount()), Q("Привет\n2 + 2 = 4\n42"));
 }
 
 TEST_F(ConsoleAccess, OutputAndReadsAreToldAsTheyHappen) {
@@ -574,8 +581,8 @@ TEST_F(ConsoleAccess, OutputAndReadsAreToldAsTheyHappen) {
   screen.AppendToLine(1, "!");
   EXPECT_EQ(on.Take(), (std::vector<std::string>{"insert 5 \"\\nsecond!\"", "caret 12"}));
   QTimer::singleShot(0, &screen, [&] {
-    EXPECT_EQ(on.Take(), (std::vector<std::string>{"insert 13 \"\\n\"", "caret 14",
-                                                   "state read-only"}));
+    EXPECT_EQ(on.Take(),
+              (std::vector<std::string>{"insert 13 \"\\n\"", "caret 14", "state read-only"}));
     Press(screen, {T("7")});
     EXPECT_EQ(on.Take(), (std::vector<std::string>{"insert 14 \"7\"", "caret 15"}));
     Press(screen, {K(Qt::Key_Return)});
@@ -583,8 +590,8 @@ TEST_F(ConsoleAccess, OutputAndReadsAreToldAsTheyHappen) {
   int value = 0;
   EXPECT_TRUE(screen.ReadInteger(value, stop));
   screen.AddLine("done");
-  EXPECT_EQ(on.Take(), (std::vector<std::string>{"insert 15 \"\\ndone\"", "caret 20",
-                                                 "state read-only"}));
+  EXPECT_EQ(on.Take(),
+            (std::vector<std::string>{"insert 15 \"\\ndone\"", "caret 20", "state read-only"}));
 }
 
 class MemoEvents : public MemoAccess {};
@@ -599,10 +606,7 @@ TEST_F(MemoEvents, EachKeyTellsItsChangeThenTheCaretThenTheSelection) {
       {"a typed letter", {1, 1}, {T("ы")}, {"insert 10 \"ы\"", "caret 11"}},
       {"a move", {1, 1}, {K(Qt::Key_Right)}, {"caret 11"}},
       {"a move that finds no place", {0, 0}, {K(Qt::Key_Up)}, {}},
-      {"enter with indentation",
-       {11, 2},
-       {K(Qt::Key_Return)},
-       {"insert 24 \"\\n  \"", "caret 27"}},
+      {"enter with indentation", {11, 2}, {K(Qt::Key_Return)}, {"insert 24 \"\\n  \"", "caret 27"}},
       {"backspace joining lines", {0, 1}, {K(Qt::Key_Backspace)}, {"remove 8 \"\\n\"", "caret 8"}},
       {"shift+right", {0, 1}, {K(Qt::Key_Right, kShift)}, {"caret 10", "select 9-10"}},
       {"right past the end pads the line",
@@ -648,15 +652,26 @@ TEST_F(MemoEvents, TheToldChangesKeepAnOutsideCopyOfTheTextRight) {
   int caret = Text().cursorPosition();
   std::pair<int, int> selection{-1, -1};
   const std::vector<std::pair<const char*, std::function<void()>>> steps = {
-      {"typing with enter", [&] { Press(memo, {T("абв"), K(Qt::Key_Return), T("г")}); }},
+      {"typing with enter",
+       [&] {
+         Press(memo, {T("абв"), K(Qt::Key_Return), T("г")});
+       }},
       {"padding and trimming",
-       [&] { Press(memo, {K(Qt::Key_End), K(Qt::Key_Right), K(Qt::Key_Right), K(Qt::Key_Up)}); }},
+       [&] {
+         Press(memo, {K(Qt::Key_End), K(Qt::Key_Right), K(Qt::Key_Right), K(Qt::Key_Up)});
+       }},
       {"backspace joins",
-       [&] { Press(memo, {K(Qt::Key_Home), K(Qt::Key_Backspace), K(Qt::Key_Backspace)}); }},
+       [&] {
+         Press(memo, {K(Qt::Key_Home), K(Qt::Key_Backspace), K(Qt::Key_Backspace)});
+       }},
       {"delete joins",
-       [&] { Press(memo, {K(Qt::Key_End), K(Qt::Key_Delete), K(Qt::Key_Delete)}); }},
+       [&] {
+         Press(memo, {K(Qt::Key_End), K(Qt::Key_Delete), K(Qt::Key_Delete)});
+       }},
       {"lines deleted",
-       [&] { Press(memo, {K(Qt::Key_Y, kCtrl), K(Qt::Key_Down), K(Qt::Key_Y, kCtrl)}); }},
+       [&] {
+         Press(memo, {K(Qt::Key_Y, kCtrl), K(Qt::Key_Down), K(Qt::Key_Y, kCtrl)});
+       }},
       {"undo", [&] { memo.Undo(); }},
       {"undo again", [&] { memo.Undo(); }},
       {"redo", [&] { memo.Redo(); }},
@@ -668,21 +683,30 @@ TEST_F(MemoEvents, TheToldChangesKeepAnOutsideCopyOfTheTextRight) {
       {"lines inserted", [&] { memo.InsertText(cp1251::FromUtf8("раз\r\nдва\r\n\r\nтри")); }},
       {"insertion undone", [&] { memo.Undo(); }},
       {"blank lines at the end",
-       [&] { Press(memo, {K(Qt::Key_PageDown, kCtrl), K(Qt::Key_Return), K(Qt::Key_Return)}); }},
+       [&] {
+         Press(memo, {K(Qt::Key_PageDown, kCtrl), K(Qt::Key_Return), K(Qt::Key_Return)});
+       }},
       {"blank lines taken back",
        [&] {
          Press(memo, {K(Qt::Key_Backspace), K(Qt::Key_Backspace), K(Qt::Key_Backspace)});
        }},
       {"first lines deleted",
-       [&] { Press(memo, {K(Qt::Key_PageUp, kCtrl), K(Qt::Key_Y, kCtrl), K(Qt::Key_Y, kCtrl)}); }},
-      {"new text", [&] { memo.SetLines(Cp1251({"новый", "текст"})); }},
+       [&] {
+         Press(memo, {K(Qt::Key_PageUp, kCtrl), K(Qt::Key_Y, kCtrl), K(Qt::Key_Y, kCtrl)});
+       }},
+      {"new text",
+       [&] {
+         memo.SetLines(Cp1251({"новый", "текст"}));
+       }},
       {"everything deleted",
        [&] {
          memo.SelectAll();
          Press(memo, {K(Qt::Key_Delete)});
        }},
       {"typing into the empty text",
-       [&] { Press(memo, {T("x"), K(Qt::Key_Return), K(Qt::Key_Return), T("y")}); }},
+       [&] {
+         Press(memo, {T("x"), K(Qt::Key_Return), K(Qt::Key_Return), T("y")});
+       }},
   };
   for (const auto& [name, step] : steps) {
     step();
