@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "editor/ztToolButton.h"
+#include "editor/ztXPToolBar.h"
 #include "performers/FieldPicture.h"
 #include "tests/workbench/gui/MainFormFixture.h"
 #include "workbench/FieldView.h"
@@ -128,6 +130,26 @@ TEST_F(MainWindow, ChoosingThePerformerSetsItsControlsAndField) {
   maze.RobotX = startX + 1;
   Press(Qt::Key_F5);
   EXPECT_EQ(maze.RobotX, startX);
+}
+
+TEST_F(MainWindow, TheToolbarButtonsRunStepAndStop) {
+  const auto button = [this](QAction* action) {
+    for (TztToolButton* b : Form().MainToolBar->findChildren<TztToolButton*>())
+      if (b->defaultAction() == action) return b;
+    return static_cast<TztToolButton*>(nullptr);
+  };
+  for (QAction* action : {Form().RunAct, Form().StepAct, Form().TraceAct, Form().RunToAct,
+                          Form().VarAct, Form().StopAct, Form().OrderAct, Form().TurtleAct})
+    ASSERT_TRUE(button(action)) << action->text().toStdString();
+  SetProgram("int g;\nmain {\n  g = 1;\n  while (true) { }\n}");
+  QTest::mouseClick(button(Form().StepAct), Qt::LeftButton);
+  ASSERT_TRUE(WaitForPause());
+  EXPECT_EQ(Editor().GetLineStyle(2), Form().MarkStyles().CurrentLineStyle);
+  QTest::mouseClick(button(Form().RunAct), Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return Control().WaitCount == 0; }));
+  QTest::mouseClick(button(Form().StopAct), Qt::LeftButton);
+  ASSERT_TRUE(WaitForIdle());
+  EXPECT_EQ(Boxes.back().Text, "Программа остановлена пользователем.");
 }
 
 TEST_F(MainWindow, TheTitleAndTheCaretPanel) {
