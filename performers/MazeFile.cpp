@@ -4,6 +4,7 @@
 
 #include "platform/Cp1251.h"
 #include "platform/Format.h"
+#include "platform/SafeFile.h"
 #include "platform/StrTable.h"
 
 namespace {
@@ -92,9 +93,6 @@ void WriteMazeFile(const std::filesystem::path& path, const TMazeLines& lines) {
   // Windows-1251 bytes that happen to form UTF-8 would be read back as other
   // characters; the same text in UTF-8 reads back unchanged.
   if (cp1251::DecodeFileText(text) != text) text = cp1251::ToUtf8(text);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw FileError(idCannotWrite, path);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  if (!out) throw FileError(idCannotWrite, path);
+  // A failed write never leaves a truncated maze behind.
+  if (!WriteFileSafely(path, text)) throw FileError(idCannotWrite, path);
 }
