@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <QTimer>
 #include <memory>
 #include <optional>
@@ -31,6 +32,7 @@ class TFieldPaintBox;
 class TFieldPicture;
 class TFieldScrollBox;
 class TFindDialog;
+class TMazeEditor;
 class TReplaceDialog;
 class TRobotField;
 class TValueHintRequester;
@@ -59,6 +61,7 @@ class TMainForm : public QMainWindow {
   TztXPComboBox* ScaleCB = nullptr;
   QWidget* MazePanel = nullptr;
   QLabel* MazeCaption = nullptr;
+  TztToolButton* DesignBtn = nullptr;
   QWidget* FieldArea = nullptr;  // MazePanel and the scroll box: what a program without a performer hides
   TFieldScrollBox* ScrollBox1 = nullptr;
   TFieldPaintBox* Field = nullptr;
@@ -69,6 +72,7 @@ class TMainForm : public QMainWindow {
   TVarForm* VarForm = nullptr;
   TVarHintForm* VarHintForm = nullptr;
   TFindDialog* FindDialog = nullptr;
+  TMazeEditor* MazeEditor = nullptr;  // the maze commands and the maze editor
   TReplaceDialog* ReplaceDialog = nullptr;
 
   // Commands: the menu items and the toolbar buttons share them.
@@ -103,6 +107,8 @@ class TMainForm : public QMainWindow {
   TWindowRunHost& Host() { return *FHost; }
   // The value hints' requests from the editor's mouse moves.
   TValueHintRequester& HintRequester() { return *FHintRequester; }
+  // The window's own keys.
+  TWindowKeys& WindowKeys() { return *FWindowKeys; }
 
   // Debugging commands, each for the state the run is in.
   void RunBtnClick();
@@ -134,6 +140,11 @@ class TMainForm : public QMainWindow {
 
   // Applies the scale entry chosen in ScaleCB.
   void ScaleCBChange(int index);
+  // Enables and shows what belongs to the performer.
+  void ApplyPerformerControls();
+  // Opens what the command line names: a maze file (".maz") loads the
+  // Robot's task.
+  void OpenCommandLine(const QStringList& arguments);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -163,8 +174,6 @@ class TMainForm : public QMainWindow {
   void ShowFieldArea();
   void HideFieldArea();
   void SetConsoleHeight(int height);
-  // Enables and shows what belongs to the performer.
-  void ApplyPerformerControls();
   // Looks at the end of the run in progress.
   void WatchRun();
 

@@ -16,6 +16,7 @@
 #include "workbench/FieldView.h"
 #include "workbench/Glyphs.h"
 #include "workbench/Main.h"
+#include "workbench/MazeEditor.h"
 #include "workbench/Order.h"
 #include "workbench/WorkbenchStrings.h"
 
@@ -129,7 +130,11 @@ void TMainForm::CreateMenus() {
   EditMenu->addAction(ReplaceAct);
 
   MazeMenu = menuBar()->addMenu(WQText(wtMazeMenu));
+  MazeMenu->addAction(MazeEditor->ZadAct);
   MazeMenu->addAction(ReloadAct);
+  MazeMenu->addAction(MazeEditor->DesignAct);
+  MazeMenu->addSeparator();
+  MazeMenu->addAction(MazeEditor->SaveMazeAsAct);
   // The menu shows the key that the window key F5 answers.
   ReloadAct->setText(WQText(wtReloadItem) + "\tF5");
 }
@@ -146,6 +151,7 @@ void TMainForm::CreateToolBar() {
   // The second row: the performer, the task and the run.
   for (QAction* action : {TurtleAct, DrawerAct, RobotAct}) MainToolBar->AddAction(action, 1);
   MainToolBar->AddSeparator(1);
+  MainToolBar->AddAction(MazeEditor->ZadAct, 1);
   MainToolBar->AddAction(ReloadAct, 1);
   MainToolBar->AddSeparator(1);
   for (QAction* action : {RunAct, StepAct, TraceAct, RunToAct, VarAct, StopAct})

@@ -12,12 +12,15 @@
 
 #include "editor/MemoAccessible.h"
 #include "editor/ztSyntMemo.h"
+#include "editor/ztToolButton.h"
 #include "editor/ztUserScr.h"
+#include "editor/ztXPToolBar.h"
 #include "performers/FieldPicture.h"
 #include "performers/RobotField.h"
 #include "workbench/FieldView.h"
 #include "workbench/FindReplace.h"
 #include "workbench/Main.h"
+#include "workbench/MazeEditor.h"
 #include "workbench/VarHint.h"
 #include "workbench/Vars.h"
 #include "workbench/WindowHost.h"
@@ -101,7 +104,10 @@ void TMainForm::CreateLayout() {
   auto* mazeLayout = new QHBoxLayout(MazePanel);
   mazeLayout->setContentsMargins(2, 2, 2, 2);
   mazeLayout->addWidget(MazeCaption, 1);
-  MazePanel->setMinimumWidth(kDesignButtonSize);
+  DesignBtn = new TztToolButton;
+  DesignBtn->setObjectName("DesignBtn");
+  DesignBtn->setFixedSize(kDesignButtonSize, kDesignButtonSize);
+  mazeLayout->addWidget(DesignBtn);
 
   ScrollBox1 = new TFieldScrollBox(FPicture);
   ScrollBox1->setObjectName("ScrollBox1");
@@ -116,6 +122,9 @@ void TMainForm::CreateLayout() {
   fieldLayout->setSpacing(0);
   fieldLayout->addWidget(MazePanel);
   fieldLayout->addWidget(ScrollBox1, 1);
+  MazeEditor = new TMazeEditor(*this);
+  fieldLayout->insertWidget(1, MazeEditor->DesignToolBar);
+  DesignBtn->setDefaultAction(MazeEditor->DesignAct);
 
   UserScreen = new TztUserScreen;
   UserScreen->setObjectName("UserScreen");
@@ -213,6 +222,11 @@ void TMainForm::ShowFieldArea() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+  // The maze editor finishes first; choosing to stay in it keeps the window.
+  if (!FClosing && !MazeEditor->FinishEditing()) {
+    event->ignore();
+    return;
+  }
   if (FControl.RunCount > 0) {
     // The window goes at once; the run is stopped, and the window closes
     // for good when the thread has ended.

@@ -2,6 +2,7 @@
 // run, translation errors, the console and field arrangement, choosing the
 // performer, and what stops a run.
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 
 #include "editor/ztSyntMemo.h"
@@ -16,6 +17,7 @@
 #include "translator/Compile.h"
 #include "workbench/FieldView.h"
 #include "workbench/Main.h"
+#include "workbench/MazeEditor.h"
 #include "workbench/MessageBox.h"
 #include "workbench/WindowHost.h"
 
@@ -184,6 +186,7 @@ void TMainForm::ApplyPerformerControls() {
       break;
   }
   ReloadAct->setEnabled(robot && !FRobotField.Maze.MazeLoaded.empty());
+  MazeEditor->ZadAct->setEnabled(robot);
   MazeMenu->menuAction()->setVisible(robot);
   MazeMenu->menuAction()->setEnabled(robot);
   MazePanel->setVisible(robot);
@@ -191,11 +194,8 @@ void TMainForm::ApplyPerformerControls() {
 }
 
 void TMainForm::ReloadBtnClick() {
-  // The task is not reset under a running Robot.
-  if (FControl.PerformerKind != pkRobot || FControl.RunCount > 0) return;
-  if (FRobotField.Maze.MazeLoaded.empty()) return;
-  FRobotField.RedrawAll(true, false);
-  Field->FieldPaint();
+  if (FControl.PerformerKind != pkRobot || FRobotField.Maze.MazeLoaded.empty()) return;
+  MazeEditor->ReloadClick();
 }
 
 void TMainForm::VariablesOrReload() {
@@ -203,6 +203,16 @@ void TMainForm::VariablesOrReload() {
     VarBtnClick();
   else
     ReloadBtnClick();
+}
+
+void TMainForm::OpenCommandLine(const QStringList& arguments) {
+  if (arguments.isEmpty()) return;
+  const QString& name = arguments.front();
+  if (!name.endsWith(".maz", Qt::CaseInsensitive)) return;
+  // A name without a folder is taken from the current folder.
+  RobotAct->setChecked(true);
+  PerformerBtnClick(pkRobot);
+  MazeEditor->LoadMazeFile(QFileInfo(name).absoluteFilePath(), false);
 }
 
 void TMainForm::ClearScreens() {

@@ -55,7 +55,13 @@ int RunWorkbench(int argc, char** argv, const TStartHooks& hooks) {
 
   TMainThreadBridge bridge;
   TMainForm form;
-  TFirstPaintWatch watch(form, hooks.OnFirstPaint);
+  // The command line is opened once the window has its size, so that a maze
+  // is fitted to the room the window really has.
+  const QStringList arguments = QApplication::arguments().mid(1);
+  TFirstPaintWatch watch(form, [&arguments, onPaint = hooks.OnFirstPaint](TMainForm& shown) {
+    shown.OpenCommandLine(arguments);
+    if (onPaint) onPaint(shown);
+  });
   form.showMaximized();
   return QApplication::exec();
 }

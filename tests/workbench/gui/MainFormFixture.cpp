@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QFileDialog>
 
 #include "performers/FieldPicture.h"
 #include "platform/gui/QtText.h"
@@ -88,7 +89,7 @@ void MainFormTest::LoadMaze(const std::vector<std::string>& lines) {
 void MainFormTest::AnswerModal() {
   if (OnTick) OnTick();
   QWidget* modal = QApplication::activeModalWidget();
-  if (!modal) return;
+  if (!modal || modal == FAnswering) return;
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     Boxes.push_back({box->text().toStdString(), box->icon()});
     if (OnBox) OnBox(*box);
@@ -99,6 +100,27 @@ void MainFormTest::AnswerModal() {
     }
     if (!button && !box->buttons().isEmpty()) button = box->buttons().front();
     if (button) button->click();
+    return;
+  }
+  if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+    DialogTitles.push_back(dialog->windowTitle().toStdString());
+    if (Files.empty()) {
+      dialog->reject();
+      return;
+    }
+    dialog->selectFile(Files.front());
+    Files.pop_front();
+    // Pressing "Open" or "Save": the dialog's own check of the name runs,
+    // and may ask a question of its own, from the event loop rather than
+    // from inside this timer's call.
+    FAnswering = dialog;
+    QMetaObject::invokeMethod(
+        dialog,
+        [this, dialog] {
+          static_cast<QDialog*>(dialog)->accept();
+          FAnswering = nullptr;
+        },
+        Qt::QueuedConnection);
     return;
   }
   if (OnModal) {

@@ -68,6 +68,10 @@ class MainFormTest : public testing::Test {
   // Called when a modal window other than a message box is seen (the
   // variables window); it must close it.
   std::function<void(QWidget&)> OnModal;
+  // The names the next file dialogs choose, in order; a dialog without a
+  // name queued is cancelled. The titles of the dialogs shown are kept.
+  std::deque<QString> Files;
+  std::vector<std::string> DialogTitles;
   // Called every few milliseconds while events are processed, also inside
   // the nested loop of a console read (where the test's own code waits).
   std::function<void()> OnTick;
@@ -80,6 +84,7 @@ class MainFormTest : public testing::Test {
   void AnswerModal();
 
   std::unique_ptr<TMainThreadBridge> FBridge;
+  QWidget* FAnswering = nullptr;  // a modal window whose answer is on its way
   std::unique_ptr<TMainForm> FForm;
   QTimer FModalWatch;
 };
