@@ -21,7 +21,7 @@
 #include "platform/gui/QtText.h"
 #include "workbench/CurSpec.h"
 #include "workbench/FieldView.h"
-#include "workbench/FileDialogs.h"
+#include "editor/ztFileDialogs.h"
 #include "workbench/Glyphs.h"
 #include "workbench/Main.h"
 #include "workbench/WindowKeys.h"
@@ -340,6 +340,9 @@ bool TMazeEditor::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseMove)
       FieldMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+    // Leaving the field hides the tool cursor at once; its timer is there
+    // for pointers that leave without the field being told.
+    if (event->type() == QEvent::Leave) CurForm->hide();
   }
   return QObject::eventFilter(watched, event);
 }

@@ -120,6 +120,9 @@ TVarForm::TVarForm(QWidget* parent)
   layout->addLayout(buttons);
 
   resize(kDesignWidth, kDesignHeight);
+  // A dialog frame with its title and no title-bar buttons: OK closes it.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowStaysOnTopHint);
 }
 
 void TVarForm::ShowVariables(const TVariablesView& view) {

@@ -153,6 +153,8 @@ TEST_F(MazeEditor, TheToolCursorFollowsThePointerAndHidesOffTheField) {
   EXPECT_EQ(Maze().CurForm->size(), QSize(24, 24)) << "the cell size of 60 % at most";
   EXPECT_EQ(Maze().CurForm->Picture().pixel(0, 0), qRgb(0, 0, 0));
   EXPECT_EQ(Maze().CurForm->Picture().pixel(1, 1), qRgb(0xC0, 0xC0, 0xC0));
+  QTest::mouseMove(Form().Editor, QPoint(20, 20));
+  ASSERT_TRUE(WaitFor([&] { return !Maze().CurForm->isVisible(); }, 1000));
 }
 
 TEST_F(MazeEditor, CancelInTheQuestionKeepsTheWindowOpenInEditing) {

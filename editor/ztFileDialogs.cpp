@@ -1,4 +1,4 @@
-#include "workbench/FileDialogs.h"
+#include "editor/ztFileDialogs.h"
 
 #include <QFileDialog>
 #include <QStringList>
