@@ -70,6 +70,8 @@ TMainForm::TMainForm(QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
+  // The children that go with the window must not reach back into it.
+  Field->removeEventFilter(MazeEditor);
   FRobotField.SetPainter(nullptr);
 }
 
