@@ -145,6 +145,15 @@ void TSearchDialog::LayOut(std::initializer_list<std::pair<TStrId, QLineEdit*>> 
   layout->addLayout(left, 1);
   layout->addLayout(right);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  // Tab goes through the fields, the options and the buttons in the order
+  // they are seen.
+  QList<QWidget*> order;
+  for (const auto& field : fields) order << field.second;
+  order << WholeWordCB << MatchCaseCB << UpRB << DownRB;
+  for (QPushButton* button : buttons) order << button;
+  order << CancelBtn;
+  for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
   FindEditChange();
 }
 

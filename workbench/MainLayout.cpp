@@ -29,7 +29,9 @@
 
 namespace {
 
-constexpr int kEditorWidth = 334;   // the editor's width at design time
+// The editor's starting width: room for lines of about fifty characters
+// beside a field of 600 pixels on a screen 1280 pixels wide.
+constexpr int kEditorWidth = 440;
 constexpr int kConsoleHeight = 89;  // the console's height at design time
 constexpr int kSplitterWidth = 3;
 constexpr int kMazePanelHeight = 24;

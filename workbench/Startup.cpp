@@ -62,6 +62,7 @@ int RunWorkbench(int argc, char** argv, const TStartHooks& hooks) {
     shown.OpenCommandLine(arguments);
     if (onPaint) onPaint(shown);
   });
+  form.resize(1100, 750);
   form.showMaximized();
   return QApplication::exec();
 }

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 
+#include "execution/RunControl.h"
 #include "workbench/Main.h"
 
 TWindowKeys::TWindowKeys(TMainForm& form) : FForm(form) {
@@ -18,8 +20,9 @@ bool TWindowKeys::Applies(QObject* watched, const QKeyEvent& event) const {
   if (FSuspended || event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
     return false;
   if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
+  // The menu bar's keyboard navigation keeps its keys (Esc leaves it).
   const auto* widget = qobject_cast<const QWidget*>(watched);
-  return widget && widget->window() == &FForm;
+  return widget && widget->window() == &FForm && !qobject_cast<const QMenuBar*>(widget);
 }
 
 bool TWindowKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -62,6 +65,8 @@ bool TWindowKeys::Handle(int key) {
       FForm.ClearScreens();
       return true;
     case Qt::Key_Escape:
+      // Without a run Esc has nothing to stop and stays the control's.
+      if (SharedRunControl().RunCount == 0) return false;
       FForm.StopBtnClick();
       return true;
     default:

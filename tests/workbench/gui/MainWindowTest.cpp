@@ -152,6 +152,33 @@ TEST_F(MainWindow, TheToolbarButtonsRunStepAndStop) {
   EXPECT_EQ(Boxes.back().Text, "Программа остановлена пользователем.");
 }
 
+// Counts the Esc presses a widget receives.
+class TEscCounter : public QObject {
+ public:
+  int Count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+      ++Count;
+    return false;
+  }
+};
+
+TEST_F(MainWindow, EscIsTheWindowsOnlyWhileARunIsInProgress) {
+  TEscCounter counter;
+  Editor().installEventFilter(&counter);
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(counter.Count, 1) << "idle: the focused control keeps Esc (the menu bar too)";
+  SetProgram("main {\n  while (true) { }\n}");
+  Press(Qt::Key_F9);
+  Press(Qt::Key_Escape);
+  ASSERT_TRUE(WaitForIdle());
+  EXPECT_EQ(counter.Count, 1) << "during a run Esc stops it and goes no further";
+  Editor().removeEventFilter(&counter);
+}
+
 TEST_F(MainWindow, TheTitleAndTheCaretPanel) {
   EXPECT_EQ(Form().windowTitle().toStdString(), "Система \"Шагатели\" - программа без имени");
   SetProgram("main {\n  print 1;\n}");
