@@ -33,6 +33,11 @@ class TFieldPicture;
 class TFieldScrollBox;
 class TFindDialog;
 class TMazeEditor;
+class TRecentFiles;
+class TRecentFilesMenu;
+class TRecovery;
+class TztFileMan;
+class TztPreviewDialog;
 class TReplaceDialog;
 class TRobotField;
 class TValueHintRequester;
@@ -73,9 +78,16 @@ class TMainForm : public QMainWindow {
   TVarHintForm* VarHintForm = nullptr;
   TFindDialog* FindDialog = nullptr;
   TMazeEditor* MazeEditor = nullptr;  // the maze commands and the maze editor
+  TztFileMan* FileMan1 = nullptr;     // the program document
+  TztPreviewDialog* Preview = nullptr;
   TReplaceDialog* ReplaceDialog = nullptr;
 
   // Commands: the menu items and the toolbar buttons share them.
+  QAction* NewAct = nullptr;
+  QAction* OpenAct = nullptr;
+  QAction* SaveAct = nullptr;
+  QAction* SaveAsAct = nullptr;
+  QAction* PrintAct = nullptr;
   QAction* ExitAct = nullptr;
   QAction* CutAct = nullptr;
   QAction* CopyAct = nullptr;
@@ -132,7 +144,19 @@ class TMainForm : public QMainWindow {
   // The window title for the current document.
   void UpdateTitle();
   // The editor's text was changed since it was loaded or saved.
-  bool Changed() const { return FChanged; }
+  bool Changed() const;
+  // The recent files of the File menu.
+  TRecentFiles& RecentFiles() { return *FRecentFiles; }
+  // The document commands.
+  void SaveBtnClick();
+  void SaveAsClick();
+  void PrintBtnClick();
+  void OpenRecentFile(const QString& path);
+  // Opens a program named on the command line: ".prg" added to a name
+  // without an extension, a missing file reported.
+  void OpenProgramFile(QString path);
+  // Offers the text of a session that ended without saving it.
+  void OfferRecovery();
   // Whether the field area (MazePanel and the scroll box) is shown.
   bool FieldAreaShown() const;
   // The console's height in the right-hand panel.
@@ -148,6 +172,8 @@ class TMainForm : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
@@ -177,6 +203,13 @@ class TMainForm : public QMainWindow {
   // Looks at the end of the run in progress.
   void WatchRun();
 
+  // Documents (MainDocuments.cpp).
+  void CreateDocuments();
+  void CreateFileMenu();
+  void FileMan1ReadyCreate();
+  bool FileMan1ReadyOpen(const QString& name);
+  bool FileMan1ReadySave(const QString& name);
+
   // Find and replace (MainFind.cpp).
   void FindActClick();
   void ReplaceActClick();
@@ -192,7 +225,11 @@ class TMainForm : public QMainWindow {
   QTimer FCaretTimer;
   QTimer FRunWatch;  // while a run is in progress: has it ended?
   std::optional<TEvent> FRunFinished;
-  bool FChanged = false;
+  std::unique_ptr<TRecentFiles> FRecentFiles;
+  TRecentFilesMenu* FRecentMenu = nullptr;
+  TRecovery* FRecovery = nullptr;
+  QString FShortName;         // the document's name without its folder, for the title
+  bool FHtmlWritten = false;  // the last save wrote a web page
   bool FLoading = false;  // a document is being loaded: changes are not edits
   bool FClosing = false;  // the window closes once the run has ended
   int FSavedConsoleHeight = 89;

@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QMenuBar>
 
+#include "editor/ztFileMan.h"
 #include "editor/ztSyntMemo.h"
 #include "editor/ztToolButton.h"
 #include "editor/ztUserScr.h"
@@ -48,6 +49,17 @@ void TMainForm::CreateActions() {
     return action;
   };
 
+  NewAct = make(wtNewItem, wtNewHint, glNew, {QKeySequence(Qt::CTRL | Qt::Key_N)},
+                [this] { FileMan1->New(); });
+  // F3 and F2 are window keys as well (TWindowKeys).
+  OpenAct = make(wtOpenItem, wtOpenHint, glOpen, {QKeySequence(Qt::CTRL | Qt::Key_O)},
+                 [this] { FileMan1->Open(); });
+  SaveAct = make(wtSaveItem, wtSaveHint, glSave, {QKeySequence(Qt::CTRL | Qt::Key_S)},
+                 [this] { SaveBtnClick(); });
+  SaveAsAct = make(wtSaveAsItem, std::nullopt, std::nullopt,
+                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { SaveAsClick(); });
+  PrintAct = make(wtPrintItem, wtPrintHint, glPrint, {QKeySequence(Qt::CTRL | Qt::Key_P)},
+                  [this] { PrintBtnClick(); });
   ExitAct = make(wtExitItem, std::nullopt, std::nullopt, {QKeySequence(Qt::ALT | Qt::Key_X)},
                  [this] { close(); });
   CutAct = make(wtCutItem, wtCutHint, glCut, {QKeySequence(Qt::CTRL | Qt::Key_X)}, [this] {
@@ -113,7 +125,7 @@ void TMainForm::CreateActions() {
 
 void TMainForm::CreateMenus() {
   FileMenu = menuBar()->addMenu(WQText(wtFileMenu));
-  FileMenu->addAction(ExitAct);
+  CreateFileMenu();
 
   EditMenu = menuBar()->addMenu(WQText(wtEditMenu));
   EditMenu->addAction(CutAct);
@@ -142,7 +154,9 @@ void TMainForm::CreateMenus() {
 void TMainForm::CreateToolBar() {
   MainToolBar = new TztXPToolBar;
   MainToolBar->setObjectName("MainToolBar");
-  // The first row: the editing commands.
+  // The first row: the document and the editing commands.
+  for (QAction* action : {NewAct, OpenAct, SaveAct, PrintAct}) MainToolBar->AddAction(action, 0);
+  MainToolBar->AddSeparator(0);
   for (QAction* action : {CutAct, CopyAct, PasteAct}) MainToolBar->AddAction(action, 0);
   MainToolBar->AddSeparator(0);
   for (QAction* action : {UndoAct, RedoAct}) MainToolBar->AddAction(action, 0);
@@ -176,7 +190,7 @@ void TMainForm::OrderBtnClick() {
   Editor->SetLines(OrderProgram(Editor->Lines().Strings()));
   Editor->ClearUndo();
   Editor->update();
-  FChanged = true;
+  FileMan1->SetModified();
   StopBtnClick();
 }
 

@@ -20,7 +20,10 @@
 #include "workbench/FieldView.h"
 #include "workbench/FindReplace.h"
 #include "workbench/Main.h"
+#include "editor/ztFileMan.h"
 #include "workbench/MazeEditor.h"
+#include "workbench/RecentFiles.h"
+#include "workbench/Recovery.h"
 #include "workbench/VarHint.h"
 #include "workbench/Vars.h"
 #include "workbench/WindowHost.h"
@@ -51,6 +54,7 @@ TMainForm::TMainForm(QWidget* parent)
   InstallMemoAccessibility();
   FHost = std::make_unique<TWindowRunHost>(*this);
   CreateLayout();
+  CreateDocuments();
   CreateActions();
   CreateMenus();
   CreateToolBar();
@@ -62,6 +66,9 @@ TMainForm::TMainForm(QWidget* parent)
   FPicture.SizeForDrawing();
   FPicture.ClearField();
   ApplyPerformerControls();
+
+  // The window starts with the new-program template.
+  FileMan1->New();
 
   connect(&FCaretTimer, &QTimer::timeout, this, [this] { ShowCaretPosition(); });
   FCaretTimer.start(kCaretInterval);
@@ -193,7 +200,11 @@ void TMainForm::ShowCaretPosition() {
 
 void TMainForm::UpdateTitle() {
   setWindowTitle(WQText(wtWindowTitle) + " - " + WQText(wtProgramWord).toLower() + " " +
-                 WQText(wtNoName));
+                 (FShortName.isEmpty() ? WQText(wtNoName) : FShortName));
+}
+
+bool TMainForm::Changed() const {
+  return FileMan1->Modified();
 }
 
 bool TMainForm::FieldAreaShown() const {
@@ -227,7 +238,7 @@ void TMainForm::ShowFieldArea() {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   // The maze editor finishes first; choosing to stay in it keeps the window.
-  if (!FClosing && !MazeEditor->FinishEditing()) {
+  if (!FClosing && (!MazeEditor->FinishEditing() || !FileMan1->CanClose())) {
     event->ignore();
     return;
   }
@@ -242,5 +253,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // A clean exit leaves no recovery copy behind.
+  FRecovery->Discard();
   event->accept();
 }

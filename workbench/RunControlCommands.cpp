@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include "editor/ztFileMan.h"
 #include "editor/ztSyntMemo.h"
 #include "editor/ztUserScr.h"
 #include "execution/ExecErrors.h"
@@ -18,6 +19,7 @@
 #include "workbench/FieldView.h"
 #include "workbench/Main.h"
 #include "workbench/MazeEditor.h"
+#include "workbench/Recovery.h"
 #include "workbench/MessageBox.h"
 #include "workbench/WindowHost.h"
 
@@ -146,7 +148,8 @@ void TMainForm::StopBtnClick() {
 
 void TMainForm::EditorChange() {
   if (FLoading) return;
-  FChanged = true;
+  FileMan1->SetModified();
+  FRecovery->SetChanged(true);
   StopBtnClick();
 }
 
@@ -207,9 +210,12 @@ void TMainForm::VariablesOrReload() {
 
 void TMainForm::OpenCommandLine(const QStringList& arguments) {
   if (arguments.isEmpty()) return;
-  const QString& name = arguments.front();
-  if (!name.endsWith(".maz", Qt::CaseInsensitive)) return;
   // A name without a folder is taken from the current folder.
+  const QString& name = arguments.front();
+  if (!name.endsWith(".maz", Qt::CaseInsensitive)) {
+    OpenProgramFile(name);
+    return;
+  }
   RobotAct->setChecked(true);
   PerformerBtnClick(pkRobot);
   MazeEditor->LoadMazeFile(QFileInfo(name).absoluteFilePath(), false);

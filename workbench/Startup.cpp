@@ -59,6 +59,7 @@ int RunWorkbench(int argc, char** argv, const TStartHooks& hooks) {
   // is fitted to the room the window really has.
   const QStringList arguments = QApplication::arguments().mid(1);
   TFirstPaintWatch watch(form, [&arguments, onPaint = hooks.OnFirstPaint](TMainForm& shown) {
+    shown.OfferRecovery();
     shown.OpenCommandLine(arguments);
     if (onPaint) onPaint(shown);
   });

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include "editor/ztFileMan.h"
 #include "execution/RunControl.h"
 #include "workbench/Main.h"
 
@@ -46,6 +47,12 @@ bool TWindowKeys::eventFilter(QObject* watched, QEvent* event) {
 
 bool TWindowKeys::Handle(int key) {
   switch (key) {
+    case Qt::Key_F2:
+      FForm.SaveBtnClick();
+      return true;
+    case Qt::Key_F3:
+      FForm.FileMan1->Open();
+      return true;
     case Qt::Key_F9:
       FForm.RunBtnClick();
       return true;

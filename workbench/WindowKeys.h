@@ -1,4 +1,4 @@
-// The main window's own keys (F9, F8, F7, F4, F5, F12, Esc), seen before
+// The main window's own keys (F2, F3, F9, F8, F7, F4, F5, F12, Esc), seen before
 // the focused control: an application event filter takes them when the key
 // goes to the main window, no modal window is open, no Shift, Ctrl or Alt is
 // held and the maze editor is not active. A key it takes is handled once, at

@@ -31,6 +31,11 @@ const TStringTableSegment kWorkbenchStrings{
     {wtFindItem, "&Найти ..."},
     {wtReplaceItem, "&Заменить ..."},
     {wtReloadItem, "&Восстановить задачу"},
+    {wtNewItem, "&Создать"},
+    {wtOpenItem, "&Открыть ..."},
+    {wtSaveItem, "Со&хранить"},
+    {wtSaveAsItem, "Сохранить &как..."},
+    {wtPrintItem, "&Печать"},
 
     {wtCutHint, "Вырезать в буфер обмена (Ctrl-X)"},
     {wtCopyHint, "Скопировать в буфер обмена (Ctrl-C)"},
@@ -52,6 +57,10 @@ const TStringTableSegment kWorkbenchStrings{
     {wtFieldHint, "Поле исполнителя"},
     {wtConsoleHint, "Экран ввода и вывода программы"},
     {wtEditorHint, "Текст программы"},
+    {wtNewHint, "Создать программу (Ctrl-N)"},
+    {wtOpenHint, "Прочитать программу (F3)"},
+    {wtSaveHint, "Сохранить программу (F2)"},
+    {wtPrintHint, "Печатать программу (Ctrl-P)"},
 
     {wtScale0, "100%"},
     {wtScale0 + 1, "75%"},
@@ -61,6 +70,12 @@ const TStringTableSegment kWorkbenchStrings{
     {wtScale0 + 5, "33%"},
 
     {wtNotFound, "Текст ''%s'' не найден."},
+    {wtCheckSave, "Текст программы не был записан на диск. Записать?"},
+    {wtProgramFilter, "Программы (*.prg)|*.prg|Web-страницы (*.html)|*.html|Все файлы (*.*)|*.*"},
+    {wtOpenTitle, "Загрузить программу"},
+    {wtSaveTitle, "Сохранить программу"},
+    {wtFileNotFound, "Файл ''%s'' не найден."},
+    {wtPreviewTitle, "Распечатка текста программы"},
 };
 
 }  // namespace

@@ -37,6 +37,11 @@ enum TWorkbenchText : TStrId {
   wtFindItem = 5118,
   wtReplaceItem = 5119,
   wtReloadItem = 5120,
+  wtNewItem = 5121,
+  wtOpenItem = 5122,
+  wtSaveItem = 5123,
+  wtSaveAsItem = 5124,
+  wtPrintItem = 5125,
 
   // Toolbar hints.
   wtCutHint = 5200,
@@ -59,12 +64,22 @@ enum TWorkbenchText : TStrId {
   wtFieldHint = 5217,
   wtConsoleHint = 5218,
   wtEditorHint = 5219,
+  wtNewHint = 5220,
+  wtOpenHint = 5221,
+  wtSaveHint = 5222,
+  wtPrintHint = 5223,
 
   // The scale box's entries, 100 % first.
   wtScale0 = 5230,
 
   // Messages.
   wtNotFound = 5300,
+  wtCheckSave = 5301,
+  wtProgramFilter = 5302,
+  wtOpenTitle = 5303,
+  wtSaveTitle = 5304,
+  wtFileNotFound = 5305,
+  wtPreviewTitle = 5306,
 };
 
 // The text of an entry, Windows-1251.

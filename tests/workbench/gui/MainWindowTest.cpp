@@ -63,12 +63,15 @@ TEST_F(MainWindow, ClosingDuringARunStopsItQuietlyAndThenCloses) {
   SetProgram("main {\n  while (true) { }\n}");
   Press(Qt::Key_F9);
   ASSERT_EQ(Control().RunCount.load(), 1);
+  // The typed program is not to be kept.
+  Answers = {QMessageBox::No};
   Form().close();
   EXPECT_FALSE(Form().isVisible());
   ASSERT_TRUE(WaitForIdle());
   // The stop report is not shown for a window that goes.
   QTest::qWait(50);
-  EXPECT_TRUE(Boxes.empty());
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].Text, "Текст программы не был записан на диск. Записать?");
 }
 
 TEST_F(MainWindow, F12ClearsTheConsoleAndTheDrawingOnlyWhileIdle) {
