@@ -16,6 +16,10 @@ void SetUp(QFileDialog& dialog, const TFileDialogSetup& setup) {
   dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
   dialog.setDefaultSuffix(setup.DefaultSuffix);
   if (!setup.Folder.isEmpty()) dialog.setDirectory(setup.Folder);
+  const QStringList filters = dialog.nameFilters();
+  if (setup.FilterIndex >= 1 && setup.FilterIndex <= filters.size())
+    dialog.selectNameFilter(filters[setup.FilterIndex - 1]);
+  if (!setup.FileName.isEmpty()) dialog.selectFile(setup.FileName);
   dialog.setSizeGripEnabled(true);
 }
 

@@ -15,6 +15,8 @@ struct TFileDialogSetup {
   std::string Filter;  // Windows-1251, "description|pattern|..."
   QString DefaultSuffix;  // added to a name typed without one ("maz")
   QString Folder;         // where the dialog starts
+  QString FileName = {};  // the name proposed, without its folder (may be empty)
+  int FilterIndex = 1;    // the filter entry shown first, from 1
 };
 
 // Asks for an existing file; an empty name when cancelled.

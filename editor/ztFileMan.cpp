@@ -58,9 +58,11 @@ TSaveAnswer AskInBox(QWidget* parent, const std::string& text) {
 // one, otherwise the set folder.
 TFileDialogSetup StartingSetup(const TFileManDialog& dialog) {
   TFileDialogSetup setup = dialog.Setup;
+  setup.FilterIndex = dialog.FilterIndex;
   if (!dialog.FileName.isEmpty()) {
     const QFileInfo proposed(dialog.FileName);
     if (proposed.dir().exists()) setup.Folder = proposed.absolutePath();
+    setup.FileName = proposed.fileName();
   }
   return setup;
 }

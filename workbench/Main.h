@@ -14,6 +14,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <QUrl>
 #include <QTimer>
 #include <memory>
 #include <optional>
@@ -155,6 +156,9 @@ class TMainForm : public QMainWindow {
   // Opens a program named on the command line: ".prg" added to a name
   // without an extension, a missing file reported.
   void OpenProgramFile(QString path);
+  // Opens the first local file of a drop as the program; false when the drop
+  // holds none.
+  bool OpenDroppedFiles(const QList<QUrl>& urls);
   // Offers the text of a session that ended without saving it.
   void OfferRecovery();
   // Whether the field area (MazePanel and the scroll box) is shown.

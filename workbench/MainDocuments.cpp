@@ -179,11 +179,15 @@ void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TMainForm::dropEvent(QDropEvent* event) {
+  if (OpenDroppedFiles(event->mimeData()->urls())) event->acceptProposedAction();
+}
+
+bool TMainForm::OpenDroppedFiles(const QList<QUrl>& urls) {
   // Of a drop only the first local file counts.
-  for (const QUrl& url : event->mimeData()->urls()) {
+  for (const QUrl& url : urls) {
     if (!url.isLocalFile()) continue;
-    event->acceptProposedAction();
     FileMan1->OpenFile(url.toLocalFile());
-    return;
+    return true;
   }
+  return false;
 }

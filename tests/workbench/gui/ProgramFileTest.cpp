@@ -222,18 +222,3 @@ TEST_F(ProgramFile, WriteFailuresLeaveTheFileAlone) {
 }
 
 }  // namespace
-#include <QMessageBox>
-#include <QTextBrowser>
-#include <QTimer>
-#include <QApplication>
-#include "editor/ztFileMan.h"
-TEST_F(ProgramFile, DISABLED_Shot) {
-  Editor.SetLines({Cp("Программа"), "  {", "    if (a<b) x = 1; // a > b?", Cp("    вперед(1);"), "    s = \"a&nbsp;b\";", "  }"});
-  ASSERT_EQ(WriteProgramFile("/tmp/shot.html", Editor), TProgramSave::Saved);
-  QTextBrowser b; b.resize(500, 200);
-  b.setHtml(ToQString(Joined(ProgramToHtml(Editor, "/tmp/shot.html"))));
-  b.grab().save("/tmp/shot_html.png");
-  TztFileMan man;
-  QTimer::singleShot(50, [] { QApplication::activeModalWidget()->grab().save("/tmp/shot_box.png"); QApplication::activeModalWidget()->close(); });
-  man.AskSave(nullptr, man.CheckMsg);
-}
