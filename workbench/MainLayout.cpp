@@ -81,6 +81,7 @@ TMainForm::TMainForm(QWidget* parent)
 TMainForm::~TMainForm() {
   // The children that go with the window must not reach back into it.
   Field->removeEventFilter(MazeEditor);
+  delete FRecentMenu;  // it watches the recent files, which go first
   FRobotField.SetPainter(nullptr);
 }
 
