@@ -34,6 +34,8 @@ class TFieldPicture;
 class TFieldScrollBox;
 class TFindDialog;
 class TMazeEditor;
+class TTaskMenus;
+class QTextBrowser;
 class TRecentFiles;
 class TRecentFilesMenu;
 class TRecovery;
@@ -81,6 +83,8 @@ class TMainForm : public QMainWindow {
   TMazeEditor* MazeEditor = nullptr;  // the maze commands and the maze editor
   TztFileMan* FileMan1 = nullptr;     // the program document
   TztPreviewDialog* Preview = nullptr;
+  TTaskMenus* TaskMenus = nullptr;     // the shipped tasks and examples
+  QTextBrowser* TaskPane = nullptr;    // the statement of the task opened from the collection
   TReplaceDialog* ReplaceDialog = nullptr;
 
   // Commands: the menu items and the toolbar buttons share them.
@@ -159,6 +163,11 @@ class TMainForm : public QMainWindow {
   // Opens the first local file of a drop as the program; false when the drop
   // holds none.
   bool OpenDroppedFiles(const QList<QUrl>& urls);
+  // Shows a task's statement (Markdown) under the task's header; an empty
+  // text hides the pane.
+  void ShowTaskStatement(const QString& markdown);
+  // Puts a program's lines into the editor as an unchanged document.
+  void LoadProgramText(const std::vector<std::string>& lines);
   // Offers the text of a session that ended without saving it.
   void OfferRecovery();
   // Whether the field area (MazePanel and the scroll box) is shown.

@@ -7,6 +7,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -22,6 +23,7 @@
 #include "workbench/Main.h"
 #include "editor/ztFileMan.h"
 #include "workbench/MazeEditor.h"
+#include "workbench/TaskMenus.h"
 #include "workbench/RecentFiles.h"
 #include "workbench/Recovery.h"
 #include "workbench/VarHint.h"
@@ -38,6 +40,7 @@ constexpr int kEditorWidth = 440;
 constexpr int kConsoleHeight = 89;  // the console's height at design time
 constexpr int kSplitterWidth = 3;
 constexpr int kMazePanelHeight = 24;
+constexpr int kTaskPaneHeight = 150;  // the task statement under the header
 constexpr int kDesignButtonSize = 20;
 constexpr int kCaretPanelWidth = 70;
 constexpr int kHintPanelWidth = 150;
@@ -58,6 +61,7 @@ TMainForm::TMainForm(QWidget* parent)
   CreateActions();
   CreateMenus();
   CreateToolBar();
+  TaskMenus = new TTaskMenus(*this);
   FWindowKeys = std::make_unique<TWindowKeys>(*this);
 
   // The performer the window starts with: the Turtle, on a white field.
@@ -133,9 +137,15 @@ void TMainForm::CreateLayout() {
   fieldLayout->setContentsMargins(0, 0, 0, 0);
   fieldLayout->setSpacing(0);
   fieldLayout->addWidget(MazePanel);
+  TaskPane = new QTextBrowser;
+  TaskPane->setObjectName("TaskPane");
+  TaskPane->setReadOnly(true);
+  TaskPane->setMaximumHeight(kTaskPaneHeight);
+  TaskPane->hide();
+  fieldLayout->addWidget(TaskPane);
   fieldLayout->addWidget(ScrollBox1, 1);
   MazeEditor = new TMazeEditor(*this);
-  fieldLayout->insertWidget(1, MazeEditor->DesignToolBar);
+  fieldLayout->insertWidget(2, MazeEditor->DesignToolBar);
   DesignBtn->setDefaultAction(MazeEditor->DesignAct);
 
   UserScreen = new TztUserScreen;
@@ -202,6 +212,20 @@ void TMainForm::ShowCaretPosition() {
 void TMainForm::UpdateTitle() {
   setWindowTitle(WQText(wtWindowTitle) + " - " + WQText(wtProgramWord).toLower() + " " +
                  (FShortName.isEmpty() ? WQText(wtNoName) : FShortName));
+}
+
+void TMainForm::ShowTaskStatement(const QString& markdown) {
+  TaskPane->setMarkdown(markdown);
+  TaskPane->setVisible(!markdown.isEmpty() && FControl.PerformerKind == pkRobot);
+}
+
+void TMainForm::LoadProgramText(const std::vector<std::string>& lines) {
+  FLoading = true;
+  Editor->SetLines(lines);
+  Editor->MoveCaretTo(0, 0);
+  Editor->ClearUndo();
+  FLoading = false;
+  FileMan1->SetModified(false);
 }
 
 bool TMainForm::Changed() const {

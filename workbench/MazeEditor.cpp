@@ -206,7 +206,7 @@ void TMazeEditor::ZadBtnClick() {
       &FForm, {LoadResString(idOpenTitle), LoadResString(idMazeFilter), "maz", FFolder});
   if (path.isEmpty()) return;
   FFolder = QFileInfo(path).absolutePath();
-  LoadMazeFile(path, true);
+  if (LoadMazeFile(path, true)) FForm.ShowTaskStatement({});
 }
 
 bool TMazeEditor::LoadMazeFile(const QString& path, bool remember) {
@@ -292,6 +292,7 @@ void TMazeEditor::NewMazeBtnClick() {
   FField.Modified = true;
   FFileName.clear();
   UpdateHeader();
+  FForm.ShowTaskStatement({});
   FForm.ScaleCB->setCurrentIndex(SharedFieldPicture().ScaleIndex);
   FForm.Field->FieldPaint();
 }

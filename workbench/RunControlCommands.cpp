@@ -3,6 +3,7 @@
 // performer, and what stops a run.
 #include <QApplication>
 #include <QFileInfo>
+#include <QTextBrowser>
 #include <QMenu>
 
 #include "editor/ztFileMan.h"
@@ -193,6 +194,7 @@ void TMainForm::ApplyPerformerControls() {
   MazeMenu->menuAction()->setVisible(robot);
   MazeMenu->menuAction()->setEnabled(robot);
   MazePanel->setVisible(robot);
+  TaskPane->setVisible(robot && !TaskPane->document()->isEmpty());
   Field->SetRobot(robot);
 }
 
