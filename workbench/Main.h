@@ -14,8 +14,8 @@
 
 #include <QMainWindow>
 #include <QStringList>
-#include <QUrl>
 #include <QTimer>
+#include <QUrl>
 #include <memory>
 #include <optional>
 
@@ -70,10 +70,11 @@ class TMainForm : public QMainWindow {
   QWidget* MazePanel = nullptr;
   QLabel* MazeCaption = nullptr;
   TztToolButton* DesignBtn = nullptr;
-  QWidget* FieldArea = nullptr;  // MazePanel and the scroll box: what a program without a performer hides
+  QWidget* FieldArea =
+      nullptr;  // MazePanel and the scroll box: what a program without a performer hides
   TFieldScrollBox* ScrollBox1 = nullptr;
   TFieldPaintBox* Field = nullptr;
-  QSplitter* EditorSplitter = nullptr;  // editor | right-hand panel
+  QSplitter* EditorSplitter = nullptr;   // editor | right-hand panel
   QSplitter* ConsoleSplitter = nullptr;  // field area / console
   QLabel* CaretPanel = nullptr;
   QLabel* HintPanel = nullptr;
@@ -83,8 +84,8 @@ class TMainForm : public QMainWindow {
   TMazeEditor* MazeEditor = nullptr;  // the maze commands and the maze editor
   TztFileMan* FileMan1 = nullptr;     // the program document
   TztPreviewDialog* Preview = nullptr;
-  TTaskMenus* TaskMenus = nullptr;     // the shipped tasks and examples
-  QTextBrowser* TaskPane = nullptr;    // the statement of the task opened from the collection
+  TTaskMenus* TaskMenus = nullptr;   // the shipped tasks and examples
+  QTextBrowser* TaskPane = nullptr;  // the statement of the task opened from the collection
   TReplaceDialog* ReplaceDialog = nullptr;
 
   // Commands: the menu items and the toolbar buttons share them.
@@ -243,7 +244,7 @@ class TMainForm : public QMainWindow {
   TRecovery* FRecovery = nullptr;
   QString FShortName;         // the document's name without its folder, for the title
   bool FHtmlWritten = false;  // the last save wrote a web page
-  bool FLoading = false;  // a document is being loaded: changes are not edits
-  bool FClosing = false;  // the window closes once the run has ended
+  bool FLoading = false;      // a document is being loaded: changes are not edits
+  bool FClosing = false;      // the window closes once the run has ended
   int FSavedConsoleHeight = 89;
 };

@@ -23,7 +23,6 @@
 
 namespace {
 
-
 // Strips the accelerator marks of a menu caption.
 QString PlainCaption(QString caption) {
   return caption.remove('&');
@@ -35,8 +34,7 @@ void TMainForm::CreateActions() {
   // An action with a caption, a hint (tool tip and status-bar text), a
   // picture and keys, triggering a handler.
   const auto make = [this](TWorkbenchText caption, std::optional<TWorkbenchText> hint,
-                           std::optional<TGlyph> glyph, QList<QKeySequence> keys,
-                           auto handler) {
+                           std::optional<TGlyph> glyph, QList<QKeySequence> keys, auto handler) {
     auto* action = new QAction(WQText(caption), this);
     const QString tip = hint ? WQText(*hint) : PlainCaption(WQText(caption));
     action->setToolTip(tip);

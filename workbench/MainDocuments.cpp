@@ -3,9 +3,9 @@
 // the command line or dropped on the window, printing, and the recovery copy
 // of unsaved text.
 #include <QAction>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
@@ -65,8 +65,8 @@ void TMainForm::CreateDocuments() {
     UpdateTitle();
   };
   FRecentFiles = std::make_unique<TRecentFiles>();
-  FRecovery = new TRecovery([this] { return Editor->Lines().Strings(); }, TRecovery::kDefaultInterval,
-                            this);
+  FRecovery = new TRecovery([this] { return Editor->Lines().Strings(); },
+                            TRecovery::kDefaultInterval, this);
   Preview = new TztPreviewDialog(this);
   Preview->Title = WText(wtPreviewTitle);
   setAcceptDrops(true);
@@ -79,8 +79,8 @@ void TMainForm::CreateFileMenu() {
   FileMenu->addAction(SaveAsAct);
   FileMenu->addSeparator();
   FileMenu->addAction(PrintAct);
-  FRecentMenu = new TRecentFilesMenu(
-      *FRecentFiles, FileMenu, [this](const QString& path) { OpenRecentFile(path); });
+  FRecentMenu = new TRecentFilesMenu(*FRecentFiles, FileMenu,
+                                     [this](const QString& path) { OpenRecentFile(path); });
   FileMenu->addSeparator();
   FileMenu->addAction(ExitAct);
 }

@@ -26,13 +26,13 @@ void TMainForm::ReplaceActClick() {
                    bool replaceAll) {
               const std::optional<int> count =
                   ReplaceCommand(*Editor, {text, replacement, options, replaceAll}, [this] {
-                    return ShowMessageBox(ReplaceDialog, ContinueFromTopQuestion(), TBoxIcon::Question,
+                    return ShowMessageBox(ReplaceDialog, ContinueFromTopQuestion(),
+                                          TBoxIcon::Question,
                                           TBoxButtons::YesNo) == TBoxAnswer::Yes;
                   });
               Editor->update();
               if (count)
-                ShowMessageBox(ReplaceDialog, ReplaceSummary(*count),
-                               TBoxIcon::Information);
+                ShowMessageBox(ReplaceDialog, ReplaceSummary(*count), TBoxIcon::Information);
             });
   }
   ReplaceDialog->Execute();

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "editor/MemoAccessible.h"
+#include "editor/ztFileMan.h"
 #include "editor/ztSyntMemo.h"
 #include "editor/ztToolButton.h"
 #include "editor/ztUserScr.h"
@@ -21,11 +22,10 @@
 #include "workbench/FieldView.h"
 #include "workbench/FindReplace.h"
 #include "workbench/Main.h"
-#include "editor/ztFileMan.h"
 #include "workbench/MazeEditor.h"
-#include "workbench/TaskMenus.h"
 #include "workbench/RecentFiles.h"
 #include "workbench/Recovery.h"
+#include "workbench/TaskMenus.h"
 #include "workbench/VarHint.h"
 #include "workbench/Vars.h"
 #include "workbench/WindowHost.h"
@@ -204,9 +204,8 @@ bool TMainForm::event(QEvent* event) {
 }
 
 void TMainForm::ShowCaretPosition() {
-  CaretPanel->setText(QStringLiteral("  %1 : %2")
-                          .arg(Editor->CaretLine() + 1)
-                          .arg(Editor->CaretCol() + 1));
+  CaretPanel->setText(
+      QStringLiteral("  %1 : %2").arg(Editor->CaretLine() + 1).arg(Editor->CaretCol() + 1));
 }
 
 void TMainForm::UpdateTitle() {

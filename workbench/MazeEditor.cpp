@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 
+#include "editor/ztFileDialogs.h"
 #include "editor/ztXPComboBox.h"
 #include "editor/ztXPToolBar.h"
 #include "execution/RunControl.h"
@@ -21,7 +22,6 @@
 #include "platform/gui/QtText.h"
 #include "workbench/CurSpec.h"
 #include "workbench/FieldView.h"
-#include "editor/ztFileDialogs.h"
 #include "workbench/Glyphs.h"
 #include "workbench/Main.h"
 #include "workbench/WindowKeys.h"
@@ -126,12 +126,14 @@ void TMazeEditor::CreateActions() {
                 [this] { ZadBtnClick(); });
   DesignAct = make(Text(idDesignItem), Text(idDesignHint), glEditMaze,
                    QKeySequence(Qt::CTRL | Qt::Key_E), [this] { DesignBtnClick(); });
-  SaveMazeAsAct = make(Text(idSaveMazeAsItem), Text(idSaveMazeAsItem).remove("..."), glSave,
-                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), [this] { SaveMazeAsClick(); });
+  SaveMazeAsAct =
+      make(Text(idSaveMazeAsItem), Text(idSaveMazeAsItem).remove("..."), glSave,
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), [this] { SaveMazeAsClick(); });
 
-  NewMazeAct = make(Text(idNewMazeHint), Text(idNewMazeHint), glNewMaze, {},
-                    [this] { NewMazeBtnClick(); });
-  DExitAct = make(Text(idExitHint), Text(idExitHint), glExitDesign, {}, [this] { FinishEditing(); });
+  NewMazeAct =
+      make(Text(idNewMazeHint), Text(idNewMazeHint), glNewMaze, {}, [this] { NewMazeBtnClick(); });
+  DExitAct =
+      make(Text(idExitHint), Text(idExitHint), glExitDesign, {}, [this] { FinishEditing(); });
   FTools = new QActionGroup(this);
   FTools->setExclusive(true);
   const auto tool = [&](TStrId hint, TGlyph glyph) {
@@ -180,9 +182,9 @@ void TMazeEditor::CreateToolBar() {
 
 char TMazeEditor::CurrentTool() const {
   // One tool is down; should several be, this is their order of precedence.
-  const std::pair<QAction*, char> order[] = {{DBaseAct, 'b'},   {DRobotAct, '0'},
+  const std::pair<QAction*, char> order[] = {{DBaseAct, 'b'},    {DRobotAct, '0'},
                                              {DPaintedAct, 'p'}, {DTargetAct, 'x'},
-                                             {DWallAct, 'w'},   {DEmptyAct, '.'}};
+                                             {DWallAct, 'w'},    {DEmptyAct, '.'}};
   for (const auto& [action, code] : order)
     if (action->isChecked()) return code;
   return '.';
@@ -253,7 +255,8 @@ void TMazeEditor::SetEditingMode(bool editing) {
     for (QAction* menu : FForm.menuBar()->actions()) {
       FMenuStates.push_back({menu, menu->isEnabled()});
       if (menu->menu())
-        for (QAction* item : menu->menu()->actions()) FMenuStates.push_back({item, item->isEnabled()});
+        for (QAction* item : menu->menu()->actions())
+          FMenuStates.push_back({item, item->isEnabled()});
     }
     for (const auto& [action, enabled] : FMenuStates) action->setEnabled(false);
   } else {
@@ -269,8 +272,8 @@ void TMazeEditor::SetEditingMode(bool editing) {
 
 TBoxAnswer TMazeEditor::AskToKeepChanges() {
   if (!FField.Modified) return TBoxAnswer::Yes;
-  const TBoxAnswer answer = ShowMessageBox(&FForm, LoadResString(idKeepChanges),
-                                           TBoxIcon::Warning, TBoxButtons::YesNoCancel);
+  const TBoxAnswer answer = ShowMessageBox(&FForm, LoadResString(idKeepChanges), TBoxIcon::Warning,
+                                           TBoxButtons::YesNoCancel);
   if (answer != TBoxAnswer::Yes) return answer;
   return SaveUnderName(FFileName) ? TBoxAnswer::Yes : TBoxAnswer::Cancel;
 }

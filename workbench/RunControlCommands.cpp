@@ -3,8 +3,8 @@
 // performer, and what stops a run.
 #include <QApplication>
 #include <QFileInfo>
-#include <QTextBrowser>
 #include <QMenu>
+#include <QTextBrowser>
 
 #include "editor/ztFileMan.h"
 #include "editor/ztSyntMemo.h"
@@ -20,8 +20,8 @@
 #include "workbench/FieldView.h"
 #include "workbench/Main.h"
 #include "workbench/MazeEditor.h"
-#include "workbench/Recovery.h"
 #include "workbench/MessageBox.h"
+#include "workbench/Recovery.h"
 #include "workbench/WindowHost.h"
 
 bool TMainForm::StartProgram(TRunEvent first) {
@@ -44,7 +44,8 @@ bool TMainForm::StartProgram(TRunEvent first) {
     ShowTranslationError(compiler.Line(), compiler.Column(), error.what());
     return false;
   } catch (const std::exception& error) {
-    ShowTranslationError(compiler.Line(), compiler.Column(), Format(Msg(emUnexpected), std::string(error.what())));
+    ShowTranslationError(compiler.Line(), compiler.Column(),
+                         Format(Msg(emUnexpected), std::string(error.what())));
     return false;
   }
 

@@ -127,9 +127,8 @@ void TTaskMenus::OpenTask(const QString& mazePath, const QString& statementPath)
   FForm.PerformerBtnClick(pkRobot);
   if (!FForm.MazeEditor->LoadMazeFile(mazePath, false)) return;
   QFile statement(statementPath);
-  FForm.ShowTaskStatement(statement.open(QIODevice::ReadOnly)
-                              ? QString::fromUtf8(statement.readAll())
-                              : QString());
+  FForm.ShowTaskStatement(
+      statement.open(QIODevice::ReadOnly) ? QString::fromUtf8(statement.readAll()) : QString());
 }
 
 void TTaskMenus::OpenExample(const QString& programPath) {

@@ -22,6 +22,7 @@
 #include "editor/ztSyntMemo.h"
 #include "editor/ztUserScr.h"
 #include "platform/Cp1251.h"
+#include "tests/editor/KeySteps.h"
 #include "tests/editor/QtTestApp.h"
 
 namespace {
@@ -31,30 +32,8 @@ using TText = std::vector<std::string>;
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 
-// One key press, or typed text when Key is 0.
-struct TStep {
-  int Key = 0;
-  Qt::KeyboardModifiers Mods;
-  const char* Text = "";
-};
-
-TStep K(int key, Qt::KeyboardModifiers mods = {}) {
-  return {key, mods, ""};
-}
-TStep T(const char* utf8) {
-  return {0, {}, utf8};
-}
-
 void Press(QWidget& widget, const std::vector<TStep>& steps) {
-  for (const TStep& step : steps) {
-    if (step.Key) {
-      QTest::keyClick(&widget, static_cast<Qt::Key>(step.Key), step.Mods);
-    } else {
-      for (const QChar c : QString::fromUtf8(step.Text))
-        QTest::sendKeyEvent(QTest::Click, &widget, static_cast<Qt::Key>(c.toUpper().unicode()),
-                            QString(c), Qt::NoModifier);
-    }
-  }
+  PressSteps(widget, steps);
 }
 
 TText Cp1251(const TText& utf8) {

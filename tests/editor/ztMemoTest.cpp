@@ -16,25 +16,12 @@
 #include "editor/MemoErrors.h"
 #include "editor/ztMemo.h"
 #include "platform/Cp1251.h"
+#include "tests/editor/KeySteps.h"
 #include "tests/editor/QtTestApp.h"
 
 namespace {
 
 using TText = std::vector<std::string>;
-
-// One key press, or a run of typed text when Key is 0.
-struct TStep {
-  int Key = 0;
-  Qt::KeyboardModifiers Mods;
-  const char* Text = "";
-};
-
-TStep K(int key, Qt::KeyboardModifiers mods = {}) {
-  return {key, mods, ""};
-}
-TStep T(const char* utf8) {
-  return {0, {}, utf8};
-}
 
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
@@ -60,20 +47,9 @@ class MemoWidget : public testing::Test {
     memo.MoveCaretTo(caret.Col, caret.Line);
   }
   TText Text() const { return memo.Lines().Strings(); }
-  void Run(const std::vector<TStep>& steps) {
-    for (const TStep& step : steps) {
-      if (step.Key)
-        QTest::keyClick(&memo, static_cast<Qt::Key>(step.Key), step.Mods);
-      else
-        Type(QString::fromUtf8(step.Text));
-    }
-  }
+  void Run(const std::vector<TStep>& steps) { PressSteps(memo, steps); }
   // Types text key by key (any characters, not only ASCII).
-  void Type(const QString& text) {
-    for (const QChar c : text)
-      QTest::sendKeyEvent(QTest::Click, &memo, static_cast<Qt::Key>(c.toUpper().unicode()),
-                          QString(c), Qt::NoModifier);
-  }
+  void Type(const QString& text) { TypeText(memo, text); }
   // The centre of a text cell in client coordinates.
   QPoint CellPoint(TTextPos cell) const {
     const QRect text = memo.TextRect();

@@ -14,25 +14,12 @@
 #include "editor/MemoErrors.h"
 #include "editor/ztUserScr.h"
 #include "platform/Cp1251.h"
+#include "tests/editor/KeySteps.h"
 #include "tests/editor/QtTestApp.h"
 
 namespace {
 
 using TText = std::vector<std::string>;
-
-// One key press, or typed text when Key is 0.
-struct TStep {
-  int Key = 0;
-  Qt::KeyboardModifiers Mods;
-  const char* Text = "";
-};
-
-TStep K(int key, Qt::KeyboardModifiers mods = {}) {
-  return {key, mods, ""};
-}
-TStep T(const char* utf8) {
-  return {0, {}, utf8};
-}
 
 class UserScreen : public testing::Test {
  protected:
@@ -51,17 +38,7 @@ class UserScreen : public testing::Test {
   TText Text() const { return screen->Lines().Strings(); }
 
   // Presses the keys on the screen.
-  void Press(const std::vector<TStep>& steps) {
-    for (const TStep& step : steps) {
-      if (step.Key) {
-        QTest::keyClick(screen, static_cast<Qt::Key>(step.Key), step.Mods);
-      } else {
-        for (const QChar c : QString::fromUtf8(step.Text))
-          QTest::sendKeyEvent(QTest::Click, screen, static_cast<Qt::Key>(c.toUpper().unicode()),
-                              QString(c), Qt::NoModifier);
-      }
-    }
-  }
+  void Press(const std::vector<TStep>& steps) { PressSteps(*screen, steps); }
 
   // Runs the read while the steps are pressed from inside its event loop;
   // then (unless the steps end the read) Enter is pressed.

@@ -56,7 +56,9 @@ class MainFormTest : public testing::Test {
     return WaitFor([this] { return Control().RunCount == 0; }, timeoutMs);
   }
   // Waits until the run waits for a debugging command.
-  bool WaitForPause() { return WaitFor([this] { return Control().WaitCount > 0; }); }
+  bool WaitForPause() {
+    return WaitFor([this] { return Control().WaitCount > 0; });
+  }
 
   // The answers to the next message boxes (a standard button each); a box
   // without an answer queued is answered with its escape button.

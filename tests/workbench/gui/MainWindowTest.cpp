@@ -22,10 +22,9 @@ class MainWindow : public MainFormTest {
   // The point of the editor at the middle of a text cell.
   QPoint CellPoint(int line, int col) {
     const QRect text = Editor().TextRect();
-    return text.topLeft() + QPoint((col - Editor().LeftCol()) * Editor().CharWidth() +
-                                       Editor().CharWidth() / 2,
-                                   (line - Editor().TopLine()) * Editor().LineHeight() +
-                                       Editor().LineHeight() / 2);
+    return text.topLeft() +
+           QPoint((col - Editor().LeftCol()) * Editor().CharWidth() + Editor().CharWidth() / 2,
+                  (line - Editor().TopLine()) * Editor().LineHeight() + Editor().LineHeight() / 2);
   }
   // Whether the whole field picture is white.
   static bool FieldIsWhite() {
@@ -213,7 +212,8 @@ TEST_F(MainWindow, ReplaceAllThroughTheDialog) {
       dialog->FindNextBtn->click();
     }
     dialog->ReplaceAllBtn->click();
-    ASSERT_TRUE(WaitFor([&] { return !Boxes.empty() && Boxes.back().Icon == QMessageBox::Information; }));
+    ASSERT_TRUE(
+        WaitFor([&] { return !Boxes.empty() && Boxes.back().Icon == QMessageBox::Information; }));
     EXPECT_EQ(ProgramLines(), (std::vector<std::string>{"z1", "b z", "z"}));
     EXPECT_EQ(Boxes.size(), fromTop ? 1u : 2u);
     EXPECT_EQ(Boxes.back().Text, "Поиск завершен. Выполнено замен: 3");

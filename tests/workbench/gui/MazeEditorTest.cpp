@@ -218,7 +218,8 @@ TEST_F(MazeEditor, AMazeMadeFromNothingIsSolvedInTheWindowAsRobotRunJudgesIt) {
   // Load it again and solve it with F9.
   LoadMaze({});
   ASSERT_TRUE(Maze().LoadMazeFile(path, true));
-  const char* solution = "main {\n  вперед(1);\n  посади;\n  вперед(1);\n  посади;\n  вперед(1);\n}";
+  const char* solution =
+      "main {\n  вперед(1);\n  посади;\n  вперед(1);\n  посади;\n  вперед(1);\n}";
   SetProgram(solution);
   Press(Qt::Key_F9);
   ASSERT_TRUE(WaitForIdle());
