@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/ztFileMan.h"
 #include "editor/ztSyntMemo.h"
 #include "editor/ztUserScr.h"
 #include "editor/ztXPComboBox.h"
@@ -456,6 +457,8 @@ void TScenePlayer::Tick() {
   }
   if (FScene == FScenes.size()) {
     FTimer.stop();
+    // The scenes' programs are not to be kept: no save question at the end.
+    FForm.FileMan1->SetModified(false);
     FForm.close();
     return;
   }
