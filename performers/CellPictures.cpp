@@ -116,7 +116,9 @@ TSketch BaseCell(int size) {
 }
 
 // A wall: a block of bricks in the middle of the cell with an arm to every side
-// whose neighbour is a wall too, so that walls side by side join up.
+// whose neighbour is a wall too, so that walls side by side join up; where two
+// arms meet at a corner the corner is filled as well, so that a block of walls
+// two cells wide shows no hole where four of them meet.
 TSketch WallCell(int size, int shape) {
   TSketch sketch = FreeCell(size);
   const int margin = std::max(2, size / 7);
@@ -129,6 +131,11 @@ TSketch WallCell(int size, int shape) {
     if (midX && y > hi && (shape & 2)) return true;
     if (midY && x > hi && (shape & 4)) return true;
     if (midX && y < lo && (shape & 8)) return true;
+    const bool left = x < lo, right = x > hi, top = y < lo, bottom = y > hi;
+    if (left && bottom) return (shape & 3) == 3;
+    if (right && bottom) return (shape & 6) == 6;
+    if (right && top) return (shape & 12) == 12;
+    if (left && top) return (shape & 9) == 9;
     return false;
   };
   // Bricks in rows, every other row shifted by half a brick, laid from the
