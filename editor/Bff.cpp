@@ -65,10 +65,6 @@ std::string BadCharList() {
   return list;
 }
 
-QString Text(TStrId id) {
-  return ToQString(LoadResString(id));
-}
-
 }  // namespace
 
 bool IsFixedDrive(const QString& path) {
@@ -226,14 +222,15 @@ void TBrowseFolderDlg::CreateBtnClick() {
   const QString parent = Folder();
   if (parent.isEmpty()) return;
   bool ok = false;
-  const QString name = QInputDialog::getText(this, Text(btNewFolderTitle), Text(btNewFolderPrompt),
-                                             QLineEdit::Normal, {}, &ok);
+  const QString name =
+      QInputDialog::getText(this, LoadResQString(btNewFolderTitle),
+                            LoadResQString(btNewFolderPrompt), QLineEdit::Normal, {}, &ok);
   if (!ok) return;
   QString made;
   const std::string failure = CreateFolder(parent, FromQString(name), &made);
   if (!failure.empty()) {
-    QMessageBox box(QMessageBox::Critical, Text(btErrorTitle), ToQString(failure), QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::Critical, LoadResQString(btErrorTitle), ToQString(failure),
+                    QMessageBox::Ok, this);
     box.exec();
     return;
   }

@@ -48,9 +48,6 @@ const TStringTableSegment kFindReplaceStrings{
 };
 
 // The text of a string-table entry for a control.
-QString Text(TStrId id) {
-  return ToQString(LoadResString(id));
-}
 
 // The width of the text fields, in average characters.
 constexpr int kFieldChars = 28;
@@ -60,16 +57,16 @@ constexpr int kFieldChars = 28;
 TSearchDialog::TSearchDialog(QWidget* owner, TStrId caption)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
-  setWindowTitle(Text(caption));
+  setWindowTitle(LoadResQString(caption));
   setModal(false);
   FindEdit = new QLineEdit(this);
   FindEdit->setMinimumWidth(FindEdit->fontMetrics().averageCharWidth() * kFieldChars);
   FindEdit->installEventFilter(this);
-  UpRB = new QRadioButton(Text(kUpText), this);
-  DownRB = new QRadioButton(Text(kDownText), this);
+  UpRB = new QRadioButton(LoadResQString(kUpText), this);
+  DownRB = new QRadioButton(LoadResQString(kDownText), this);
   DownRB->setChecked(true);
-  MatchCaseCB = new QCheckBox(Text(kMatchCaseText), this);
-  WholeWordCB = new QCheckBox(Text(kWholeWordText), this);
+  MatchCaseCB = new QCheckBox(LoadResQString(kMatchCaseText), this);
+  WholeWordCB = new QCheckBox(LoadResQString(kWholeWordText), this);
   WholeWordCB->setEnabled(false);
   FindNextBtn = MakeButton(kFindNextText);
   FindNextBtn->setDefault(true);
@@ -112,7 +109,7 @@ void TSearchDialog::LayOut(std::initializer_list<std::pair<TStrId, QLineEdit*>> 
   auto* form = new QGridLayout;
   int row = 0;
   for (const auto& [caption, edit] : fields) {
-    auto* label = new QLabel(Text(caption), this);
+    auto* label = new QLabel(LoadResQString(caption), this);
     label->setBuddy(edit);
     form->addWidget(label, row, 0);
     form->addWidget(edit, row, 1);
@@ -123,7 +120,7 @@ void TSearchDialog::LayOut(std::initializer_list<std::pair<TStrId, QLineEdit*>> 
   checks->addWidget(WholeWordCB);
   checks->addWidget(MatchCaseCB);
   checks->addStretch();
-  auto* direction = new QGroupBox(Text(kDirectionText), this);
+  auto* direction = new QGroupBox(LoadResQString(kDirectionText), this);
   auto* directionLayout = new QHBoxLayout(direction);
   directionLayout->addWidget(UpRB);
   directionLayout->addWidget(DownRB);
@@ -158,7 +155,7 @@ void TSearchDialog::LayOut(std::initializer_list<std::pair<TStrId, QLineEdit*>> 
 }
 
 QPushButton* TSearchDialog::MakeButton(TStrId caption) {
-  return new QPushButton(Text(caption), this);
+  return new QPushButton(LoadResQString(caption), this);
 }
 
 void TSearchDialog::NeedsText(QPushButton* button) {

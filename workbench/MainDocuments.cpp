@@ -13,7 +13,6 @@
 #include "editor/ztFileMan.h"
 #include "editor/ztPreview.h"
 #include "editor/ztSyntMemo.h"
-#include "platform/Format.h"
 #include "platform/gui/QtText.h"
 #include "workbench/Main.h"
 #include "workbench/MessageBox.h"
@@ -112,7 +111,7 @@ bool TMainForm::FileMan1ReadyOpen(const QString& name) {
 bool TMainForm::FileMan1ReadySave(const QString& name) {
   const TProgramSave result = WriteProgramFile(name, *Editor);
   if (result != TProgramSave::Saved) {
-    ShowMessageBox(this, ProgramSaveMessage(result, name), TBoxIcon::Error);
+    ShowMessageBox(this, SaveFailureMessage(result, name), TBoxIcon::Error);
     return false;
   }
   FHtmlWritten = WritesAsHtml(name);
@@ -136,7 +135,7 @@ void TMainForm::SaveAsClick() {
 
 void TMainForm::OpenRecentFile(const QString& path) {
   if (!QFileInfo::exists(path)) {
-    ShowMessageBox(this, RecentFileMissingMessage(path), TBoxIcon::Error);
+    ShowMessageBox(this, FileNotFoundMessage(path), TBoxIcon::Error);
     return;
   }
   if (FileMan1->OpenFile(path)) FRecentFiles->MoveToTop(path);
@@ -144,8 +143,7 @@ void TMainForm::OpenRecentFile(const QString& path) {
 
 void TMainForm::OpenProgramFile(QString path) {
   if (QFileInfo(path).suffix().isEmpty()) path += ".prg";
-  if (!QFileInfo::exists(path))
-    ShowMessageBox(this, Format(WText(wtFileNotFound), FromQString(path)), TBoxIcon::Error);
+  if (!QFileInfo::exists(path)) ShowMessageBox(this, FileNotFoundMessage(path), TBoxIcon::Error);
   FileMan1->OpenFile(QFileInfo(path).absoluteFilePath());
 }
 

@@ -17,13 +17,13 @@
 #include "performers/FieldPicture.h"
 #include "performers/MazeFile.h"
 #include "performers/RobotField.h"
-#include "platform/Format.h"
 #include "platform/SafeFile.h"
 #include "platform/gui/QtText.h"
 #include "workbench/CurSpec.h"
 #include "workbench/FieldView.h"
 #include "workbench/Glyphs.h"
 #include "workbench/Main.h"
+#include "workbench/ProgramFile.h"
 #include "workbench/WindowKeys.h"
 #include "workbench/WorkbenchStrings.h"
 
@@ -52,9 +52,6 @@ enum : TStrId {
   idLoadDuringRun = 5541,
   idReloadDuringRun = 5542,
   idKeepChanges = 5543,
-  idReadOnly = 5544,
-  idCannotSave = 5545,
-  idTryElsewhere = 5546,
 };
 
 const TStringTableSegment kMazeEditorStrings{
@@ -86,20 +83,7 @@ const TStringTableSegment kMazeEditorStrings{
     {idLoadDuringRun, "Во время выполнения программы нельзя загружать задачу для Робота."},
     {idReloadDuringRun, "Во время выполнения программы нельзя восстанавливать задачу для Робота."},
     {idKeepChanges, "Лабиринт был изменен. Сохранить новый вариант?"},
-    {idReadOnly, "Файл ''%s'' существует и доступен только для чтения."},
-    {idCannotSave, "Не удалось сохранить файл с именем ''%s''."},
-    {idTryElsewhere, "Попробуйте сохранить его в другом месте или с другим именем."},
 };
-
-QString Text(TStrId id) {
-  return ToQString(LoadResString(id));
-}
-
-// A message with a file's name and the advice to save elsewhere.
-std::string SaveMessage(TStrId id, const QString& path) {
-  return Format(LoadResString(id), FromQString(QDir::toNativeSeparators(path))) + " " +
-         LoadResString(idTryElsewhere);
-}
 
 }  // namespace
 
@@ -122,22 +106,22 @@ void TMazeEditor::CreateActions() {
     FForm.addAction(action);
     return action;
   };
-  ZadAct = make(Text(idZadItem), Text(idZadHint), glLoadMaze, QKeySequence(Qt::CTRL | Qt::Key_M),
-                [this] { ZadBtnClick(); });
-  DesignAct = make(Text(idDesignItem), Text(idDesignHint), glEditMaze,
+  ZadAct = make(LoadResQString(idZadItem), LoadResQString(idZadHint), glLoadMaze,
+                QKeySequence(Qt::CTRL | Qt::Key_M), [this] { ZadBtnClick(); });
+  DesignAct = make(LoadResQString(idDesignItem), LoadResQString(idDesignHint), glEditMaze,
                    QKeySequence(Qt::CTRL | Qt::Key_E), [this] { DesignBtnClick(); });
   SaveMazeAsAct =
-      make(Text(idSaveMazeAsItem), Text(idSaveMazeAsItem).remove("..."), glSave,
+      make(LoadResQString(idSaveMazeAsItem), LoadResQString(idSaveMazeAsItem).remove("..."), glSave,
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), [this] { SaveMazeAsClick(); });
 
-  NewMazeAct =
-      make(Text(idNewMazeHint), Text(idNewMazeHint), glNewMaze, {}, [this] { NewMazeBtnClick(); });
-  DExitAct =
-      make(Text(idExitHint), Text(idExitHint), glExitDesign, {}, [this] { FinishEditing(); });
+  NewMazeAct = make(LoadResQString(idNewMazeHint), LoadResQString(idNewMazeHint), glNewMaze, {},
+                    [this] { NewMazeBtnClick(); });
+  DExitAct = make(LoadResQString(idExitHint), LoadResQString(idExitHint), glExitDesign, {},
+                  [this] { FinishEditing(); });
   FTools = new QActionGroup(this);
   FTools->setExclusive(true);
   const auto tool = [&](TStrId hint, TGlyph glyph) {
-    QAction* action = make(Text(hint), Text(hint), glyph, {}, [] {});
+    QAction* action = make(LoadResQString(hint), LoadResQString(hint), glyph, {}, [] {});
     action->setCheckable(true);
     FTools->addAction(action);
     return action;
@@ -154,14 +138,16 @@ void TMazeEditor::CreateActions() {
   const TGlyph deleteGlyphs[4] = {glDeleteLeft, glDeleteRight, glDeleteTop, glDeleteBottom};
   for (int side = 0; side < 4; ++side) {
     const auto fieldSide = static_cast<TFieldSide>(side);
-    InsertActs[side] = make(Text(idInsertHint + side), Text(idInsertHint + side),
-                            insertGlyphs[side], {}, [this, fieldSide] {
-                              if (FField.InsertRowOrColumn(fieldSide)) FForm.Field->FieldPaint();
-                            });
-    DeleteActs[side] = make(Text(idDeleteHint + side), Text(idDeleteHint + side),
-                            deleteGlyphs[side], {}, [this, fieldSide] {
-                              if (FField.DeleteRowOrColumn(fieldSide)) FForm.Field->FieldPaint();
-                            });
+    InsertActs[side] =
+        make(LoadResQString(idInsertHint + side), LoadResQString(idInsertHint + side),
+             insertGlyphs[side], {}, [this, fieldSide] {
+               if (FField.InsertRowOrColumn(fieldSide)) FForm.Field->FieldPaint();
+             });
+    DeleteActs[side] =
+        make(LoadResQString(idDeleteHint + side), LoadResQString(idDeleteHint + side),
+             deleteGlyphs[side], {}, [this, fieldSide] {
+               if (FField.DeleteRowOrColumn(fieldSide)) FForm.Field->FieldPaint();
+             });
   }
 }
 
@@ -307,7 +293,7 @@ void TMazeEditor::SaveMazeAsClick() {
 bool TMazeEditor::SaveUnderName(QString name) {
   for (;;) {
     if (!name.isEmpty() && QFileInfo::exists(name) && IsReadOnlyFile(name.toStdString())) {
-      ShowMessageBox(&FForm, SaveMessage(idReadOnly, name), TBoxIcon::Error);
+      ShowMessageBox(&FForm, SaveFailureMessage(TProgramSave::ReadOnly, name), TBoxIcon::Error);
       name.clear();
       FFileName.clear();
     }
@@ -323,7 +309,7 @@ bool TMazeEditor::SaveUnderName(QString name) {
     try {
       WriteMazeFile(name.toStdString(), lines);
     } catch (const EMazeFileError&) {
-      ShowMessageBox(&FForm, SaveMessage(idCannotSave, name), TBoxIcon::Error);
+      ShowMessageBox(&FForm, SaveFailureMessage(TProgramSave::Failed, name), TBoxIcon::Error);
       name.clear();
       FFileName.clear();
       continue;

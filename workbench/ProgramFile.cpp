@@ -228,7 +228,7 @@ TProgramSave WriteProgramFile(const QString& path, TztCustomMemo& editor) {
   return WriteFileSafely(target, bytes) ? TProgramSave::Saved : TProgramSave::Failed;
 }
 
-std::string ProgramSaveMessage(TProgramSave result, const QString& path) {
+std::string SaveFailureMessage(TProgramSave result, const QString& path) {
   const TStrId id = result == TProgramSave::ReadOnly ? idReadOnly : idCannotSave;
   return Format(LoadResString(id), FromQString(path)) + " " + LoadResString(idTryElsewhere);
 }

@@ -51,4 +51,4 @@ enum class TProgramSave { Saved, ReadOnly, Failed };
 TProgramSave WriteProgramFile(const QString& path, TztCustomMemo& editor);
 
 // The message (Windows-1251) telling that the file could not be written.
-std::string ProgramSaveMessage(TProgramSave result, const QString& path);
+std::string SaveFailureMessage(TProgramSave result, const QString& path);

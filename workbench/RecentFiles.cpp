@@ -4,20 +4,8 @@
 #include <QMenu>
 
 #include "platform/Format.h"
-#include "platform/StrTable.h"
 #include "platform/gui/QtText.h"
-
-namespace {
-
-enum : TStrId {
-  idNotFound = 5610,
-};
-
-const TStringTableSegment kRecentFileStrings{
-    {idNotFound, "Файл ''%s'' не найден."},
-};
-
-}  // namespace
+#include "workbench/WorkbenchStrings.h"
 
 QString TRecentFiles::Renumbered(QString caption, int index) {
   if (caption.size() >= 2) caption[1] = QChar('1' + index);
@@ -59,8 +47,8 @@ void TRecentFiles::MoveToTop(const QString& path) {
   Changed();
 }
 
-std::string RecentFileMissingMessage(const QString& path) {
-  return Format(LoadResString(idNotFound), FromQString(path));
+std::string FileNotFoundMessage(const QString& path) {
+  return Format(WText(wtFileNotFound), FromQString(path));
 }
 
 TRecentFilesMenu::TRecentFilesMenu(TRecentFiles& files, QMenu* menu,

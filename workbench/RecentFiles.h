@@ -54,8 +54,9 @@ class TRecentFiles {
   bool FSeparatorVisible = false;
 };
 
-// The message (Windows-1251) for a recent file that no longer exists.
-std::string RecentFileMissingMessage(const QString& path);
+// The message (Windows-1251) for a file that no longer exists (a recent file, a
+// program named on the command line).
+std::string FileNotFoundMessage(const QString& path);
 
 // Shows a TRecentFiles in a menu as a separator and five actions, kept up to
 // date with every change of the list; choosing an action gives its path.

@@ -42,10 +42,6 @@ const TStringTableSegment kTaskMenuStrings{
     {idConsoleExamples, "Ввод и вывод"},
 };
 
-QString Text(TStrId id) {
-  return ToQString(LoadResString(id));
-}
-
 // The first heading of a statement ("# Title"), or the folder's name.
 QString TaskTitle(const QString& statementPath, const QString& fallback) {
   QFile file(statementPath);
@@ -66,8 +62,8 @@ QString ResourcesFolder() {
 }
 
 TTaskMenus::TTaskMenus(TMainForm& form) : QObject(&form), FForm(form) {
-  TasksMenu = form.menuBar()->addMenu(Text(idTasksMenu));
-  ExamplesMenu = form.menuBar()->addMenu(Text(idExamplesMenu));
+  TasksMenu = form.menuBar()->addMenu(LoadResQString(idTasksMenu));
+  ExamplesMenu = form.menuBar()->addMenu(LoadResQString(idExamplesMenu));
   FillTasks();
   FillExamples();
 }
@@ -89,7 +85,7 @@ void TTaskMenus::FillTasks() {
     QMenu* variants = TasksMenu->addMenu(caption);
     for (int i = 0; i < mazes.size(); ++i) {
       const QString maze = task.filePath(mazes[i]);
-      variants->addAction(Text(idVariant).arg(i + 1), this,
+      variants->addAction(LoadResQString(idVariant).arg(i + 1), this,
                           [this, maze, statement] { OpenTask(maze, statement); });
     }
   }
@@ -104,7 +100,7 @@ void TTaskMenus::FillExamples() {
     const QDir dir(examples.filePath(folder));
     const QStringList programs = dir.entryList({"*.prg"}, QDir::Files, QDir::Name);
     if (programs.isEmpty()) continue;
-    QMenu* menu = ExamplesMenu->addMenu(Text(caption));
+    QMenu* menu = ExamplesMenu->addMenu(LoadResQString(caption));
     for (const QString& program : programs) {
       const QString path = dir.filePath(program);
       menu->addAction(QFileInfo(program).completeBaseName(), this,
@@ -116,11 +112,11 @@ void TTaskMenus::FillExamples() {
 
 void TTaskMenus::OpenTask(const QString& mazePath, const QString& statementPath) {
   if (SharedRunControl().RunCount > 0) {
-    ShowMessageBox(&FForm, FromQString(Text(idTaskDuringRun)), TBoxIcon::Error);
+    ShowMessageBox(&FForm, FromQString(LoadResQString(idTaskDuringRun)), TBoxIcon::Error);
     return;
   }
   if (FForm.MazeEditor->Editing()) {
-    ShowMessageBox(&FForm, FromQString(Text(idTaskWhileEditing)), TBoxIcon::Error);
+    ShowMessageBox(&FForm, FromQString(LoadResQString(idTaskWhileEditing)), TBoxIcon::Error);
     return;
   }
   FForm.RobotAct->setChecked(true);

@@ -51,9 +51,6 @@ constexpr int kSplitterWidth = 3;
 constexpr int kMargin = 4;
 
 // The text of a string-table entry for a control.
-QString Text(TStrId id) {
-  return ToQString(LoadResString(id));
-}
 
 // A face the Parts name, at a height in pixels.
 QFont PixelFont(const char* face, int pixels, bool bold) {
@@ -89,8 +86,8 @@ TVarForm::TVarForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
   const QFont labelFont = PixelFont("Arial", 12, true);
-  GlobLabel = new QLabel(Text(kGlobalsText), this);
-  LocalLabel = new QLabel(Text(kLocalsText), this);
+  GlobLabel = new QLabel(LoadResQString(kGlobalsText), this);
+  LocalLabel = new QLabel(LoadResQString(kLocalsText), this);
   for (QLabel* label : {GlobLabel, LocalLabel}) {
     label->setFont(labelFont);
     // A long procedure name is cut off rather than widening the window.
@@ -105,7 +102,7 @@ TVarForm::TVarForm(QWidget* parent)
   Splitter->addWidget(MakeHalf(GlobLabel, GlobLV));
   Splitter->addWidget(MakeHalf(LocalLabel, LocalLV));
 
-  OKBtn = new QPushButton(Text(kOKText), this);
+  OKBtn = new QPushButton(LoadResQString(kOKText), this);
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -151,7 +148,8 @@ QTableWidget* TVarForm::MakeList() {
   header->setHighlightSections(false);
   header->setSectionsClickable(false);
   for (int column = 0; column < kColumnCount; ++column) {
-    list->setHorizontalHeaderItem(column, new QTableWidgetItem(Text(kColumns[column].Caption)));
+    list->setHorizontalHeaderItem(column,
+                                  new QTableWidgetItem(LoadResQString(kColumns[column].Caption)));
     list->setColumnWidth(column, kColumns[column].Width);
   }
   // Hot tracking: the row under the mouse becomes the selected one.

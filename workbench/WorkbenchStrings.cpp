@@ -85,5 +85,5 @@ const std::string& WText(TWorkbenchText id) {
 }
 
 QString WQText(TWorkbenchText id) {
-  return ToQString(LoadResString(id));
+  return LoadResQString(id);
 }

@@ -13,3 +13,7 @@ std::string FromQString(const QString& text) {
   return cp1251::FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
                                                static_cast<size_t>(text.size())));
 }
+
+QString LoadResQString(TStrId id) {
+  return ToQString(LoadResString(id));
+}

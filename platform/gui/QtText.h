@@ -5,5 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/StrTable.h"
+
 QString ToQString(std::string_view cp1251Text);
 std::string FromQString(const QString& text);
+
+// A string-table text for a widget.
+QString LoadResQString(TStrId id);

@@ -213,10 +213,10 @@ TEST_F(ProgramFile, WriteFailuresLeaveTheFileAlone) {
   EXPECT_EQ(ReadBytes(Path("locked.prg")), QByteArray("old\r\n"));
   EXPECT_EQ(WriteProgramFile(Path("no/such/folder/p.prg"), Editor), TProgramSave::Failed);
 
-  EXPECT_EQ(ProgramSaveMessage(TProgramSave::ReadOnly, "/d/a.prg"),
+  EXPECT_EQ(SaveFailureMessage(TProgramSave::ReadOnly, "/d/a.prg"),
             Cp("Файл ''/d/a.prg'' существует и доступен только для чтения. Попробуйте "
                "сохранить его в другом месте или с другим именем."));
-  EXPECT_EQ(ProgramSaveMessage(TProgramSave::Failed, "/d/a.prg"),
+  EXPECT_EQ(SaveFailureMessage(TProgramSave::Failed, "/d/a.prg"),
             Cp("Не удалось сохранить файл с именем ''/d/a.prg''. Попробуйте сохранить его в "
                "другом месте или с другим именем."));
 }

@@ -64,7 +64,7 @@ TEST(RecentFiles, StoredCaptionsChangeOnlyWhenTheyMove) {
 }
 
 TEST(RecentFiles, MissingFileMessage) {
-  EXPECT_EQ(ToQString(RecentFileMissingMessage("/home/pupil/a.prg")),
+  EXPECT_EQ(ToQString(FileNotFoundMessage("/home/pupil/a.prg")),
             QString::fromUtf8("Файл ''/home/pupil/a.prg'' не найден."));
 }
 
