@@ -2,7 +2,7 @@
 robot_install_packages() {
   local wanted=(build-essential cmake ninja-build libgtest-dev googletest
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n libgl1-mesa-dev
-    xvfb xauth fonts-liberation fonts-dejavu-core "$@")
+    xvfb xauth poppler-utils fonts-liberation fonts-dejavu-core "$@")
   local missing=()
   for pkg in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")

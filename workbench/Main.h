@@ -117,7 +117,11 @@ class TMainForm : public QMainWindow {
   QActionGroup* PerformerGroup = nullptr;
   QMenu* FileMenu = nullptr;
   QMenu* EditMenu = nullptr;
+  QMenu* SettingsMenu = nullptr;   // "&Настройка": font and parameters
+  QMenu* TemplatesMenu = nullptr;  // "&Шаблоны": the template groups and the language item
   QMenu* MazeMenu = nullptr;
+  QMenu* HelpMenu = nullptr;     // "&?": help, context help, About, author
+  QMenu* EditorPopup = nullptr;  // the editor's pop-up menu: the template groups again
 
   // The marking styles of the editor (error line and character, current line).
   const TEditorMarkStyles& MarkStyles() const { return FMarkStyles; }

@@ -139,6 +139,9 @@ void TMainForm::CreateMenus() {
   EditMenu->addAction(FindAct);
   EditMenu->addAction(ReplaceAct);
 
+  SettingsMenu = menuBar()->addMenu(WQText(wtSettingsMenu));
+  TemplatesMenu = menuBar()->addMenu(WQText(wtTemplatesMenu));
+
   MazeMenu = menuBar()->addMenu(WQText(wtMazeMenu));
   MazeMenu->addAction(MazeEditor->ZadAct);
   MazeMenu->addAction(ReloadAct);

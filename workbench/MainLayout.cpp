@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -62,6 +64,8 @@ TMainForm::TMainForm(QWidget* parent)
   CreateMenus();
   CreateToolBar();
   TaskMenus = new TTaskMenus(*this);
+  // Help stands last in the menu bar, after the tasks and the examples.
+  HelpMenu = menuBar()->addMenu(WQText(wtHelpMenu));
   FWindowKeys = std::make_unique<TWindowKeys>(*this);
 
   // The performer the window starts with: the Turtle, on a white field.
@@ -98,6 +102,10 @@ void TMainForm::CreateLayout() {
   Editor->OnKeyDown = [this](TztCustomMemo*, int& key, Qt::KeyboardModifiers) {
     EditorKeyDown(key);
   };
+  EditorPopup = new QMenu(this);
+  Editor->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Editor, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { EditorPopup->popup(Editor->mapToGlobal(at)); });
   Editor->OnUndoChange = [this](TztCustomMemo*, bool canUndo, bool canRedo) {
     UndoAct->setEnabled(canUndo);
     RedoAct->setEnabled(canRedo);

@@ -19,7 +19,10 @@ const TStringTableSegment kWorkbenchStrings{
 
     {wtFileMenu, "&Файл"},
     {wtEditMenu, "&Правка"},
+    {wtSettingsMenu, "&Настройка"},
+    {wtTemplatesMenu, "&Шаблоны"},
     {wtMazeMenu, "&Лабиринт"},
+    {wtHelpMenu, "&?"},
     {wtExitItem, "Выход"},
     {wtCutItem, "&Вырезать"},
     {wtCopyItem, "&Копировать"},

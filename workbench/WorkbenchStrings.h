@@ -25,7 +25,10 @@ enum TWorkbenchText : TStrId {
   // Menus and their items.
   wtFileMenu = 5100,
   wtEditMenu = 5101,
+  wtSettingsMenu = 5102,
+  wtTemplatesMenu = 5103,
   wtMazeMenu = 5104,
+  wtHelpMenu = 5105,
   wtExitItem = 5110,
   wtCutItem = 5111,
   wtCopyItem = 5112,
