@@ -54,13 +54,6 @@ QString TaskTitle(const QString& statementPath, const QString& fallback) {
 
 }  // namespace
 
-QString ResourcesFolder() {
-  const QDir program(QCoreApplication::applicationDirPath());
-  const QString installed = program.absoluteFilePath("../share/shagateli/resources");
-  if (QFileInfo(installed).isDir()) return QDir(installed).canonicalPath();
-  return QStringLiteral(ROBOT_SOURCE_RESOURCES);
-}
-
 TTaskMenus::TTaskMenus(TMainForm& form) : QObject(&form), FForm(form) {
   TasksMenu = form.menuBar()->addMenu(LoadResQString(idTasksMenu));
   ExamplesMenu = form.menuBar()->addMenu(LoadResQString(idExamplesMenu));

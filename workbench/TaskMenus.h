@@ -7,12 +7,10 @@
 #include <QObject>
 #include <QString>
 
+#include "workbench/ResourcePaths.h"
+
 class QMenu;
 class TMainForm;
-
-// The folder of the shipped tasks and examples: beside the program in the
-// installed layout (share/), else the source tree's resources of the build.
-QString ResourcesFolder();
 
 class TTaskMenus : public QObject {
  public:
