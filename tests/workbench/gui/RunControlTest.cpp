@@ -108,9 +108,14 @@ TEST_F(RunControl, WhileWaitingEachKeyIsPassedToTheThread) {
   ASSERT_TRUE(WaitFor([&] { return MarkedLines() == std::vector<int>{6}; }));
   Press(Qt::Key_F8);
   ASSERT_TRUE(WaitFor([&] { return MarkedLines() == std::vector<int>{7}; }));
+  // Each step moves the mark on (a key pressed before the thread has woken
+  // would only set the debug flag), until the run ends.
   for (int i = 0; i < 10 && Control().RunCount > 0; ++i) {
+    const std::vector<int> before = MarkedLines();
     Press(Qt::Key_F8);
-    WaitFor([&] { return Control().WaitCount > 0 || Control().RunCount == 0; });
+    ASSERT_TRUE(WaitFor([&] {
+      return Control().RunCount == 0 || (Control().WaitCount > 0 && MarkedLines() != before);
+    }));
   }
   ASSERT_TRUE(WaitForIdle());
   EXPECT_EQ(LastBox(), kSuccess);
