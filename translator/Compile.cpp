@@ -38,6 +38,8 @@ void TCompiler::Compile(const std::vector<std::string>& lines, TPseudoCode& code
   FCode = &code;
   FInArgList = false;
   FNesting = 0;
+  FSystemNames.Build(code.SystemProcedures);
+  FProcNames.Clear();
   Reset();
   code.Globals.Clear();
   if (OnClearScreen) OnClearScreen();
@@ -63,6 +65,7 @@ void TCompiler::Compile(const std::vector<std::string>& lines, TPseudoCode& code
 // the braces counted so that bodies are passed over.
 void TCompiler::Pass1() {
   FCode->Procedures.Clear();
+  FProcNames.Clear();
   int32_t depth = 0;
   for (;;) {
     FLex.Next();
@@ -157,8 +160,8 @@ void TCompiler::TranslateHeader() {
     if (Cur().Kind != tkIdent) Expected(Msg(msgWantVarOrProcName));
   }
   const std::string name = Cur().Text;
-  if (FCode->SystemProcedures.IndexOf(name) >= 0) Error(Format(Msg(msgProcNamedLikeSystem), name));
-  if (FCode->Procedures.IndexOf(name) >= 0) Error(Format(Msg(msgProcDefinedTwice), name));
+  if (FSystemNames.IndexOf(name) >= 0) Error(Format(Msg(msgProcNamedLikeSystem), name));
+  if (FProcNames.IndexOf(name) >= 0) Error(Format(Msg(msgProcDefinedTwice), name));
   FLex.NextRequired();
   if (Cur().Kind != tkLParen && Cur().Kind != tkLBrace)
     Error(Format(Msg(msgWantParenOrBrace), "(", "{", name));
@@ -174,14 +177,15 @@ void TCompiler::TranslateHeader() {
     if (Cur().Kind != tkLBrace) Expected(Format(Msg(msgWantOpening), "{"));
   }
   FLex.GiveBack();
-  FCode->Procedures.Append(std::move(proc));
+  const int32_t index = FCode->Procedures.Count();
+  FProcNames.Add(FCode->Procedures.Append(std::move(proc)), index);
 }
 
 // A procedure body: entry, the line of "{", the statements, the line of "}",
 // return (pass 2; the header was read in pass 1).
 void TCompiler::TranslateProcBody() {
   while (Cur().Kind != tkIdent) FLex.NextRequired();
-  TProcedure& proc = FCode->Procedures.Get(FCode->Procedures.IndexOf(Cur().Text));
+  TProcedure& proc = FCode->Procedures.Get(FProcNames.IndexOf(Cur().Text));
   while (Cur().Kind != tkLBrace) FLex.NextRequired();
   proc.EntryAddress = FCode->Position;
   proc.FirstLine = FLex.Line();
@@ -194,8 +198,8 @@ void TCompiler::TranslateProcBody() {
 
 void TCompiler::CheckNewName(const TVarList& list, const std::string& name) {
   if (list.IndexOf(name) >= 0) Error(Format(Msg(msgVarDeclaredTwice), name));
-  if (FCode->SystemProcedures.IndexOf(name) >= 0) Error(Format(Msg(msgVarNamedLikeSystem), name));
-  if (FCode->Procedures.IndexOf(name) >= 0) Error(Format(Msg(msgVarNamedLikeProc), name));
+  if (FSystemNames.IndexOf(name) >= 0) Error(Format(Msg(msgVarNamedLikeSystem), name));
+  if (FProcNames.IndexOf(name) >= 0) Error(Format(Msg(msgVarNamedLikeProc), name));
 }
 
 // type name ["[" size "]" ["[" size "]"]] ["=" value] {"," ...} ";" for globals
@@ -352,8 +356,9 @@ void TCompiler::Classify(TNameContext context, TProcedure& proc) {
     FLex.GiveBack();
     return paren;
   };
-  auto asProcedure = [&](TProcList& list, TTokenKind kind, TTranslatorMsg noResult) {
-    const int32_t i = list.IndexOf(token.Text);
+  auto asProcedure = [&](TProcList& list, const TNameIndex& names, TTokenKind kind,
+                         TTranslatorMsg noResult) {
+    const int32_t i = names.IndexOf(token.Text);
     if (i < 0 || (isVariable && !callFollows())) return false;
     if (context == ncExpression && list[i].Result.Type == dkVoid)
       Error(Format(Msg(noResult), token.Text));
@@ -362,8 +367,8 @@ void TCompiler::Classify(TNameContext context, TProcedure& proc) {
     token.Type = list[i].Result.Type;
     return true;
   };
-  if (!asProcedure(FCode->SystemProcedures, tkSysProc, msgSystemProcNoResult))
-    asProcedure(FCode->Procedures, tkUserProc, msgProcNoResult);
+  if (!asProcedure(FCode->SystemProcedures, FSystemNames, tkSysProc, msgSystemProcNoResult))
+    asProcedure(FCode->Procedures, FProcNames, tkUserProc, msgProcNoResult);
 }
 
 const TVar& TCompiler::VarOf(const TToken& token, TProcedure& proc) const {

@@ -18,6 +18,7 @@
 
 #include "translator/Errors.h"
 #include "translator/Lexer.h"
+#include "translator/NameIndex.h"
 #include "translator/PCode.h"
 
 class TCompiler final : private TErrorReporter {
@@ -47,6 +48,10 @@ class TCompiler final : private TErrorReporter {
   int32_t FLoopDepth = 0;
   bool FInArgList = false;
   int32_t FNesting = 0;  // bodies and expressions being translated inside each other
+  // The names of the code's user procedures (as pass 1 records them) and of
+  // its system procedures.
+  TNameIndex FProcNames;
+  TNameIndex FSystemNames;
 
   // Deepest nesting of bodies and expressions: deeper text is refused before the
   // translator's own recursion could exhaust the stack.

@@ -1,5 +1,8 @@
 #include "translator/Vocabulary.h"
 
+#include <array>
+#include <unordered_map>
+
 #include "platform/Cp1251.h"
 #include "translator/Values.h"
 
@@ -340,6 +343,66 @@ bool StartsWithAt(std::string_view line, size_t at, std::string_view text) {
          line.compare(at, text.size(), text) == 0;
 }
 
+// The operator entries by the byte they begin with, each list in matching
+// order: only the entries of the character at the column are tried.
+using TOperatorsByFirstChar = std::array<std::vector<const TOperatorEntry*>, 256>;
+
+const TOperatorsByFirstChar& OperatorsByFirstChar() {
+  static const TOperatorsByFirstChar table = [] {
+    TOperatorsByFirstChar byChar;
+    for (const TOperatorEntry& entry : Operators())
+      if (!entry.Text.empty()) byChar[static_cast<uint8_t>(entry.Text.front())].push_back(&entry);
+    return byChar;
+  }();
+  return table;
+}
+
+// Hash tables over the words that come from the string table: each spelling
+// of the keywords and the literal words with what it reads as, and the
+// Russian synonyms with their canonical names. A lookup in them gives what
+// comparing the text with every word in table order gives. They are built at
+// the first lookup, after the language file may have replaced words, and
+// again whenever the replacements change; each thread keeps its own.
+struct TWordTables {
+  bool Built = false;
+  unsigned Generation = 0;  // of the replacements they were built from
+  std::unordered_map<std::string, TKeywordMatch> Words;
+  std::unordered_map<std::string, std::string> CanonicalNames;
+};
+
+void BuildWordTables(TWordTables& tables) {
+  tables.Words.clear();
+  // The last spelling of a keyword that matches wins; a literal word only
+  // counts when no keyword matches, and the first one wins.
+  for (const TKeywordSpelling& spelling : kKeywordSpellings) {
+    TKeywordMatch& match = tables.Words[LoadResString(spelling.Id)];
+    match.Kind = TKeywordMatch::Keyword;
+    match.Code = spelling.Code;
+  }
+  for (const TLiteralWord& word : kLiteralWords) {
+    TKeywordMatch match;
+    match.Kind = TKeywordMatch::Literal;
+    match.Value = word.Value;
+    tables.Words.emplace(LoadResString(word.Id), match);
+  }
+  tables.CanonicalNames.clear();
+  for (auto table : {BuiltInFunctions(), DrawingCommands()})
+    for (const TProcSignature& sig : table)
+      if (sig.Synonym != 0)
+        tables.CanonicalNames.emplace(LoadResString(sig.Synonym), LoadResString(sig.Name));
+}
+
+const TWordTables& WordTables() {
+  thread_local TWordTables tables;
+  const unsigned generation = StringReplacementsGeneration();
+  if (!tables.Built || tables.Generation != generation) {
+    BuildWordTables(tables);
+    tables.Built = true;
+    tables.Generation = generation;
+  }
+  return tables;
+}
+
 void AddProcedures(std::span<const TProcSignature> table, TProcList& list) {
   for (const TProcSignature& sig : table)
     list.Append(TProcedure::CreateSystem(LoadResString(sig.Name), std::span(sig.Args, sig.ArgCount),
@@ -387,42 +450,27 @@ std::span<const TProcSignature> RobotCommands() {
 }
 
 TKeywordMatch LookupKeyword(std::string_view text) {
-  const std::string lower = cp1251::ToLower(text);
-  TKeywordMatch match;
-  for (const TKeywordSpelling& spelling : kKeywordSpellings)
-    if (LoadResString(spelling.Id) == lower) {
-      match.Kind = TKeywordMatch::Keyword;
-      match.Code = spelling.Code;
-    }
-  if (match.Kind != TKeywordMatch::None) return match;
-  for (const TLiteralWord& word : kLiteralWords)
-    if (LoadResString(word.Id) == lower) {
-      match.Kind = TKeywordMatch::Literal;
-      match.Value = word.Value;
-      return match;
-    }
-  return match;
+  const auto& words = WordTables().Words;
+  const auto it = words.find(cp1251::ToLower(text));
+  return it == words.end() ? TKeywordMatch() : it->second;
 }
 
 const TOperatorEntry* MatchOperator(std::string_view line, int32_t column) {
   if (column < 1 || static_cast<size_t>(column) > line.size()) return nullptr;
   const size_t at = static_cast<size_t>(column) - 1;
-  for (const TOperatorEntry& entry : Operators()) {
-    if (!StartsWithAt(line, at, entry.Text)) continue;
-    const size_t after = at + entry.Text.size();
-    if (entry.NeedsBlank && after < line.size() && line[after] != ' ') continue;
-    return &entry;
+  for (const TOperatorEntry* entry : OperatorsByFirstChar()[static_cast<uint8_t>(line[at])]) {
+    if (!StartsWithAt(line, at, entry->Text)) continue;
+    const size_t after = at + entry->Text.size();
+    if (entry->NeedsBlank && after < line.size() && line[after] != ' ') continue;
+    return entry;
   }
   return nullptr;
 }
 
 void ToCanonicalName(std::string& text) {
-  for (auto table : {BuiltInFunctions(), DrawingCommands()})
-    for (const TProcSignature& sig : table)
-      if (sig.Synonym != 0 && LoadResString(sig.Synonym) == text) {
-        text = LoadResString(sig.Name);
-        return;
-      }
+  const auto& names = WordTables().CanonicalNames;
+  const auto it = names.find(text);
+  if (it != names.end()) text = it->second;
 }
 
 bool IsDrawingName(std::string_view text) {

@@ -4,9 +4,11 @@
 // drawing commands and the performers' commands and sensors, with their string
 // ids, codes, argument and result types. The lexer, the system procedure list,
 // the highlighter and the templates all read these tables. Every word is a
-// string-table entry (ids 65168..65327) and is looked up through LoadResString
-// each time, except the twelve operator words and the thirty drawing names,
-// which are read once from the built-in texts.
+// string-table entry (ids 65168..65327), read through LoadResString, so that a
+// language file renames it; the translator's lookups go through hash tables
+// of those texts, built at the first lookup and again whenever the
+// replacements change. The twelve operator words and the thirty drawing names
+// are the exception: they are read once from the built-in texts.
 #pragma once
 
 #include <cstdint>

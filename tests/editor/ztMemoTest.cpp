@@ -551,8 +551,11 @@ TEST_F(MemoWidget, TheCaretIsRepaintedWhereItWasAndWhereItGoes) {
   }
 }
 
-// Writes a picture of a typical editor for a look by eye.
-TEST_F(MemoWidget, Snapshot) {
+// A typical editor: a keyword style, the current line, a marked character, a
+// selection, a gutter mark and a line running past the right edge, painted
+// together; each shows in its place and the picture is kept for a look by
+// eye.
+TEST_F(MemoWidget, SnapshotShowsEveryMarkInItsPlace) {
   memo.resize(520, 300);
   memo.SetGutterWidth(18);
   TStyleList& styles = memo.Styles();
@@ -590,10 +593,27 @@ TEST_F(MemoWidget, Snapshot) {
   memo.SetSelection({2, 2}, {5, 2});
   memo.setFocus();
   QApplication::processEvents();
-  const QString folder = qEnvironmentVariable("ROBOT_BINARY_DIR", QDir::tempPath()) + "/snapshots";
-  QDir().mkpath(folder);
   const QImage image = memo.grab().toImage();
-  EXPECT_TRUE(image.save(folder + "/memo.png"));
+  EXPECT_EQ(CellColor(image, memo, {0, 4}), QColor(0, 0x80, 0)) << "the current line";
+  EXPECT_EQ(CellColor(image, memo, {40, 4}), QColor(0, 0x80, 0)) << "past its text";
+  EXPECT_EQ(CellColor(image, memo, {8, 6}), QColor(Qt::yellow)) << "the marked character";
+  EXPECT_EQ(CellColor(image, memo, {7, 6}), QColor(Qt::white));
+  EXPECT_EQ(CellColor(image, memo, {3, 2}), QColor(0, 0, 0x80)) << "the selection";
+  EXPECT_EQ(CellColor(image, memo, {5, 2}), QColor(Qt::white)) << "after the selection";
+  EXPECT_EQ(CellColor(image, memo, {0, 3}), QColor(Qt::white));
+  // The gutter mark in the middle of the gutter at line 4, and none at line 3.
+  const QRect text = memo.TextRect();
+  const auto gutterMiddle = [&](int line) {
+    return image.pixelColor(
+        9, text.top() + (line - memo.TopLine()) * memo.LineHeight() + memo.LineHeight() / 2);
+  };
+  EXPECT_EQ(gutterMiddle(4), QColor(Qt::red));
+  EXPECT_NE(gutterMiddle(3), QColor(Qt::red));
+  if (qEnvironmentVariableIsSet("ROBOT_BINARY_DIR")) {
+    const QString folder = qEnvironmentVariable("ROBOT_BINARY_DIR") + "/snapshots";
+    QDir().mkpath(folder);
+    EXPECT_TRUE(image.save(folder + "/memo.png"));
+  }
 }
 
 }  // namespace

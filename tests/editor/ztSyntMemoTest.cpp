@@ -1,6 +1,7 @@
 // The program editor as the workbench configures it: what colour every
 // character of a line gets, how typing a comment or string marker recolours
-// the lines below, the word groups read from the vocabulary, and snapshots.
+// the lines below, the word groups read from the vocabulary, and how the
+// marks and the comment state look when painted.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -208,10 +209,47 @@ TEST(EditorWords, ALanguageFileChangesTheHighlightedWords) {
   EXPECT_FALSE(Has(statements, "если"));
 }
 
-// Pictures of the editor for a look by eye.
-TEST_F(SyntaxMemo, Snapshots) {
-  const QString folder = qEnvironmentVariable("ROBOT_BINARY_DIR", QDir::tempPath()) + "/snapshots";
+// Writes a picture to $ROBOT_BINARY_DIR/snapshots/ when that is set.
+void Keep(const QImage& image, const char* name) {
+  if (!qEnvironmentVariableIsSet("ROBOT_BINARY_DIR")) return;
+  const QString folder = qEnvironmentVariable("ROBOT_BINARY_DIR") + "/snapshots";
   QDir().mkpath(folder);
+  EXPECT_TRUE(image.save(folder + "/" + name)) << name;
+}
+
+// The background painted in a text cell of a grabbed editor.
+QColor CellBackground(const QImage& image, const TztSyntaxMemo& editor, int line, int col) {
+  const QRect text = editor.TextRect();
+  return image.pixelColor(text.left() + (col - editor.LeftCol()) * editor.CharWidth() + 1,
+                          text.top() + (line - editor.TopLine()) * editor.LineHeight() + 1);
+}
+
+// What the ink of a line's row looks like: whether some pixel is clearly
+// blue (the statement words) and whether some is grey (comments); glyph
+// shapes do not matter.
+struct TRowInk {
+  bool Blue = false;
+  bool Grey = false;
+};
+TRowInk RowInk(const QImage& image, const TztSyntaxMemo& editor, int line) {
+  const QRect text = editor.TextRect();
+  const int top = text.top() + (line - editor.TopLine()) * editor.LineHeight();
+  TRowInk ink;
+  for (int y = top; y < top + editor.LineHeight(); ++y)
+    for (int x = text.left(); x <= text.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.blue() - std::max(c.red(), c.green()) > 96) ink.Blue = true;
+      if (c.red() == c.green() && c.green() == c.blue() && c.red() >= 0xB0 && c.red() < 0xF0)
+        ink.Grey = true;
+    }
+  return ink;
+}
+
+// The editor with the workbench's marks and a selection, and scrolled into a
+// comment opened above the view: each mark's background in its place, comment
+// lines grey without blue words, code lines with them. The pictures are kept
+// for a look by eye.
+TEST_F(SyntaxMemo, SnapshotsShowTheMarksAndTheCommentState) {
   editor.resize(560, 330);
   TText program = {"// Робот обходит грядки",
                    "Программа",
@@ -237,7 +275,17 @@ TEST_F(SyntaxMemo, Snapshots) {
   editor.SetSelection({2, 3}, {14, 3});
   editor.setFocus();
   QApplication::processEvents();
-  EXPECT_TRUE(editor.grab().toImage().save(folder + "/syntax_editor.png"));
+  const QImage marked = editor.grab().toImage();
+  EXPECT_EQ(CellBackground(marked, editor, 6, 0), QColor(0, 0x80, 0)) << "the current line";
+  EXPECT_EQ(CellBackground(marked, editor, 12, 0), QColor(Qt::red)) << "the error line";
+  EXPECT_EQ(CellBackground(marked, editor, 12, 12), QColor(Qt::yellow)) << "the error character";
+  EXPECT_EQ(CellBackground(marked, editor, 3, 5), QColor(0, 0, 0x80)) << "the selection";
+  EXPECT_EQ(CellBackground(marked, editor, 3, 1), QColor(Qt::white));
+  EXPECT_EQ(CellBackground(marked, editor, 7, 0), QColor(Qt::white));
+  EXPECT_TRUE(RowInk(marked, editor, 0).Grey) << "the comment line";
+  EXPECT_FALSE(RowInk(marked, editor, 0).Blue);
+  EXPECT_TRUE(RowInk(marked, editor, 4).Blue) << "пока and не";
+  Keep(marked, "syntax_editor.png");
 
   // Scrolled down into the text, inside a comment opened above the view.
   TText longer;
@@ -253,7 +301,12 @@ TEST_F(SyntaxMemo, Snapshots) {
   editor.MoveCaretTo(0, 40);
   editor.ScrollBy(TScrollBarKind::Vertical, 30 - editor.TopLine());
   QApplication::processEvents();
-  EXPECT_TRUE(editor.grab().toImage().save(folder + "/syntax_editor_scrolled.png"));
+  const QImage scrolled = editor.grab().toImage();
+  ASSERT_EQ(editor.TopLine(), 30);
+  EXPECT_TRUE(RowInk(scrolled, editor, 30).Grey) << "inside the comment opened at line 25";
+  EXPECT_FALSE(RowInk(scrolled, editor, 30).Blue);
+  EXPECT_TRUE(RowInk(scrolled, editor, 40).Blue) << "after the comment closed at line 35";
+  Keep(scrolled, "syntax_editor_scrolled.png");
 }
 
 }  // namespace

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <cstdlib>
-
 #include "tests/support/GuiTestEnvironment.h"
 
 void ResetForOutlines(TBitmap& bitmap) {
@@ -50,12 +47,4 @@ std::string Picture(const TBitmap& bitmap, const QRect& area, TColor background)
 
 bool SamePixels(const TBitmap& a, const TBitmap& b) {
   return a.Image() == b.Image();
-}
-
-bool SaveSnapshot(const TBitmap& bitmap, const std::string& name) {
-  const char* binaryDir = std::getenv("ROBOT_BINARY_DIR");
-  if (binaryDir == nullptr) return false;
-  const QString folder = QDir(QString::fromLocal8Bit(binaryDir)).filePath("snapshots");
-  if (!QDir().mkpath(folder)) return false;
-  return bitmap.Image().save(QDir(folder).filePath(QString::fromStdString(name) + ".png"), "PNG");
 }

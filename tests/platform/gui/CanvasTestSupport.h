@@ -1,5 +1,4 @@
-// Helpers of the canvas tests: probes over the pixels of a bitmap and the
-// snapshots written for looking at the drawing.
+// Helpers of the canvas tests: probes over the pixels of a bitmap.
 #pragma once
 
 #include <QRect>
@@ -28,7 +27,3 @@ std::string Picture(const TBitmap& bitmap, const QRect& area, TColor background)
 
 // True when both bitmaps have the same size and pixels.
 bool SamePixels(const TBitmap& a, const TBitmap& b);
-
-// Writes the bitmap as $ROBOT_BINARY_DIR/snapshots/<name>.png; false when that
-// folder cannot be written (or ROBOT_BINARY_DIR is not set).
-bool SaveSnapshot(const TBitmap& bitmap, const std::string& name);

@@ -1,24 +1,22 @@
-// Pictures of every kind of drawing, written to $ROBOT_BINARY_DIR/snapshots/
-// for looking at them.
+// One drawing of every pen style and width, every brush style, ellipses,
+// arcs, frames, flood fills in both modes and a stretched copy, compared pixel
+// for pixel with its expected picture in expected/ (no text, so no font).
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 
-#include "platform/Cp1251.h"
 #include "platform/gui/Canvas.h"
 #include "tests/platform/gui/CanvasTestSupport.h"
+#include "tests/support/ExpectedPicture.h"
 
 namespace {
 
-// Saves a snapshot when the build folder is known.
-void Keep(const TBitmap& bitmap, const std::string& name) {
-  if (std::getenv("ROBOT_BINARY_DIR") == nullptr) return;
-  EXPECT_TRUE(SaveSnapshot(bitmap, name)) << name;
+void Expect(const TBitmap& bitmap, const std::string& name) {
+  ExpectPicture(bitmap.Image(), EXPECTED_PICTURES_DIR, name);
 }
 
-TEST(Snapshot, PensBrushesAndShapes) {
+TEST(ExpectedPicture, PensBrushesShapesFillsAndACopy) {
   TBitmap bitmap(400, 300);
   ResetForOutlines(bitmap);
   TCanvas& canvas = bitmap.Canvas();
@@ -78,35 +76,11 @@ TEST(Snapshot, PensBrushesAndShapes) {
   canvas.FloodFill(300, 240, clBlack, TFillStyle::Border);
   canvas.Brush().SetColor(RgbColor(255, 51, 51));
   canvas.FloodFill(300, 195, clBlack, TFillStyle::Border);
-  Keep(bitmap, "canvas_shapes");
+  Expect(bitmap, "canvas_shapes");
 
   TBitmap half(200, 150);
   half.Canvas().CopyRect(QRect(0, 0, 200, 150), canvas, QRect(0, 0, 400, 300));
-  Keep(half, "canvas_shapes_half");
-}
-
-TEST(Snapshot, Text) {
-  TBitmap bitmap(400, 300);
-  ResetForOutlines(bitmap);
-  TCanvas& canvas = bitmap.Canvas();
-  canvas.TextOut(10, 10, cp1251::FromUtf8("MS Sans Serif 10: Шагатели, Черепаха"));
-  canvas.Font().SetSize(14);
-  canvas.Font().SetStyle(TFont::Bold | TFont::Italic);
-  canvas.Font().SetColor(RgbColor(0, 51, 153));
-  canvas.TextOut(10, 30, "Bold italic 14");
-  canvas.Font().SetStyle(TFont::Underline | TFont::StrikeOut);
-  canvas.Brush().SetColor(RgbColor(255, 255, 51));
-  canvas.TextOut(10, 55, "Underline, strike-out, on a solid brush");
-  canvas.Brush().SetStyle(TBrushStyle::Clear);
-  canvas.Font().SetStyle(0);
-  canvas.Font().SetColor(clBlack);
-  for (int angle = 0; angle < 3600; angle += 450) {
-    canvas.Font().SetAngle(angle);
-    canvas.TextOut(200, 190, cp1251::FromUtf8("  угол ") + std::to_string(angle / 10));
-  }
-  canvas.Pen().SetColor(clRed);
-  canvas.Ellipse(197, 187, 204, 194);
-  Keep(bitmap, "canvas_text");
+  Expect(half, "canvas_shapes_half");
 }
 
 }  // namespace
