@@ -1,8 +1,8 @@
 #include "cli/FormatDriver.h"
 
 #include "cli/ProgramFile.h"
+#include "format/Order.h"
 #include "platform/Cp1251.h"
-#include "workbench/Order.h"
 
 TExitStatus FormatFile(const std::string& path, std::ostream& out, std::ostream& err) {
   std::vector<std::string> lines;

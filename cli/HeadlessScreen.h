@@ -1,48 +1,33 @@
 // The console screen of a headless run: the lines a program printed and typed,
-// kept by the same rules as the workbench's console screen, and written out as
-// the run's transcript.
+// kept by the console's own line rules (execution/ConsoleLines.h), and written
+// out as the run's transcript.
 #pragma once
 
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-// AppendToLine with an index outside the lines; the message names the index.
-class EListIndexError : public std::out_of_range {
- public:
-  explicit EListIndexError(int index);
-};
+#include "execution/ConsoleLines.h"
 
 class THeadlessScreen {
  public:
-  // A fresh screen: one empty line.
-  THeadlessScreen() : FLines(1) {}
-
-  // Shows text (Windows-1251) as a new output line and gives its index. On a
-  // screen whose only line is empty the text replaces that line; otherwise it
-  // goes below the last line, and a text with CR LF becomes several lines.
-  int AddLine(const std::string& text);
-
-  // Appends text to line index. Raises EListIndexError outside the lines.
-  void AppendToLine(int index, const std::string& text);
+  // The lines (Windows-1251), kept as TConsoleLineList keeps them: a fresh
+  // screen shows one empty line, a text added below the last line becomes one
+  // line per CR LF, an index outside the lines raises EListIndexError.
+  int AddLine(const std::string& text) { return FLines.AddLine(text); }
+  void AppendToLine(int index, const std::string& text) { FLines.AppendToLine(index, text); }
+  int BeginInput() { return FLines.BeginInput(); }
+  void SetInputText(int index, const std::string& text) { FLines.SetInputText(index, text); }
 
   // One empty line again.
   void Clear();
 
-  // Starts an input: the input goes on the last line when it is empty, else
-  // on a new line below it. Gives the input line's index.
-  int BeginInput();
-
-  // Puts the typed text on the input line that BeginInput gave.
-  void SetInputText(int index, const std::string& text);
-
-  const std::vector<std::string>& Lines() const { return FLines; }
-  int LastLine() const { return static_cast<int>(FLines.size()) - 1; }
+  const std::vector<std::string>& Lines() const { return FLines.Lines(); }
+  int LastLine() const { return FLines.LastLine(); }
 
   // What the screen shows, in UTF-8: each line followed by a line break, an
   // empty last line left out.
-  std::string Transcript() const;
+  std::string Transcript() const { return FLines.Transcript(); }
 
   // Writes everything that appears on the screen to out as soon as WriteLive
   // is called, for a user who watches the run on a terminal. A clear starts
@@ -61,7 +46,7 @@ class THeadlessScreen {
   void EndLive();
 
  private:
-  std::vector<std::string> FLines;
+  TConsoleLineList FLines;
   std::ostream* FLive = nullptr;
   // How far the live stream has got: the line being written, the bytes of it
   // already written, and whether its line break was written.

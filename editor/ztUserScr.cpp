@@ -52,25 +52,13 @@ void TztUserScreen::SetUserStyle(const TCharStyle& style) {
 }
 
 void TztUserScreen::AddLine(const std::string& text) {
-  TztMemoStrings& lines = Lines();
-  int index = 0;
-  if (lines.Count() == 1 && lines[0].empty()) {
-    lines.Put(0, text);
-    LinesChanged(0, 0);
-  } else {
-    index = lines.Add(text);
-  }
-  SetLineStyle(index, 0);
-  SetCaretLine(lines.Count() - 1);
+  SetLineStyle(FConsoleLines.AddLine(text), 0);
+  SetCaretLine(Lines().Count() - 1);
   update();
 }
 
 void TztUserScreen::AppendToLine(int index, const std::string& text) {
-  TztMemoStrings& lines = Lines();
-  if (index < 0 || index >= lines.Count())
-    throw EztListError(Format(LoadResString(kLineOutOfBoundsText), index));
-  lines.Put(index, lines[index] + text);
-  LinesChanged(index, index);
+  FConsoleLines.AppendToLine(index, text);
   update();
 }
 
@@ -109,9 +97,9 @@ void TztUserScreen::BeginInput(TInputMode mode) {
   // A selection left from before the read would be deleted by Backspace.
   CaretToTextEnd();
   CollapseSelection();
-  if (!Lines()[CaretLine()].empty()) NewLine();
+  const int line = FConsoleLines.BeginInput();
   SetCaretCol(0);
-  SetLineStyle(CaretLine(), FUserStyleIndex);
+  SetLineStyle(line, FUserStyleIndex);
   FSavedHiddenCaret = HiddenCaret();
   SetHiddenCaret(false);
   setFocus(Qt::OtherFocusReason);
@@ -217,4 +205,29 @@ void TztUserScreen::CopyStyles() {
 void TztUserScreen::paintEvent(QPaintEvent* event) {
   CopyStyles();
   TztCustomMemo::paintEvent(event);
+}
+
+int TztUserScreen::TScreenLines::LineCount() const {
+  return FScreen.Lines().Count();
+}
+
+const std::string& TztUserScreen::TScreenLines::Line(int index) const {
+  return FScreen.Lines()[index];
+}
+
+void TztUserScreen::TScreenLines::PutLine(int index, const std::string& text) {
+  FScreen.Lines().Put(index, text);
+  FScreen.LinesChanged(index, index);
+}
+
+void TztUserScreen::TScreenLines::AddBelow(const std::string& text) {
+  FScreen.Lines().Add(text);
+}
+
+void TztUserScreen::TScreenLines::OpenLine() {
+  FScreen.NewLine();
+}
+
+void TztUserScreen::TScreenLines::RaiseIndexError(int index) const {
+  throw EztListError(Format(LoadResString(kLineOutOfBoundsText), index));
 }

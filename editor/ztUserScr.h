@@ -2,7 +2,9 @@
 // which it reads.
 //
 // Everything it shows is an ordinary line of the editor: output lines carry
-// line style 0 (SysStyle), input lines the screen's own user style. A read
+// line style 0 (SysStyle), input lines the screen's own user style. Which
+// lines output and input change is decided by the console's line rules
+// (execution/ConsoleLines.h), which robot-run's screen shares. A read
 // turns the screen into an input line editor until Enter: the character filter
 // (execution/InputFilter.h) decides what may be typed, the keys that would
 // leave the input line and every mouse button are ignored, and the screen
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "editor/ztMemo.h"
+#include "execution/ConsoleLines.h"
 #include "execution/InputFilter.h"
 
 class TztUserScreen : public TztCustomMemo {
@@ -77,6 +80,28 @@ class TztUserScreen : public TztCustomMemo {
   std::string InputLine() const;
   void CopyStyles();
 
+  // The console's line rules over the editor's lines: a line changes in
+  // place with no undo record, text below the last line goes in as a paste,
+  // and an input line is opened by a line break at the caret, which
+  // BeginInput has put at the end of the text.
+  class TScreenLines final : public TConsoleLines {
+   public:
+    explicit TScreenLines(TztUserScreen& screen) : FScreen(screen) {}
+    int LineCount() const override;
+    const std::string& Line(int index) const override;
+
+   protected:
+    void PutLine(int index, const std::string& text) override;
+    void AddBelow(const std::string& text) override;
+    void OpenLine() override;
+    // EztListError with the string table's text.
+    [[noreturn]] void RaiseIndexError(int index) const override;
+
+   private:
+    TztUserScreen& FScreen;
+  };
+
+  TScreenLines FConsoleLines{*this};
   TCharStyle FSysStyle;
   TCharStyle FUserStyle;
   int FUserStyleIndex = 0;

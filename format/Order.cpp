@@ -1,4 +1,4 @@
-#include "workbench/Order.h"
+#include "format/Order.h"
 
 #include <string_view>
 

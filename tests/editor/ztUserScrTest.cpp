@@ -262,11 +262,20 @@ TEST_F(UserScreen, AScreenDestroyedDuringAReadEndsIt) {
   EXPECT_EQ(value, "");
 }
 
-// A picture of the console for a look by eye: output, an answered input and
-// an input being typed.
-TEST_F(UserScreen, Snapshot) {
-  const QString folder = qEnvironmentVariable("ROBOT_BINARY_DIR", QDir::tempPath()) + "/snapshots";
-  QDir().mkpath(folder);
+// Whether the row of a console line holds dark ink (text), whatever its glyphs.
+bool RowHasInk(const QImage& image, const TztUserScreen& screen, int line) {
+  const QRect text = screen.TextRect();
+  const int top = text.top() + (line - screen.TopLine()) * screen.LineHeight();
+  for (int y = top; y < top + screen.LineHeight(); ++y)
+    for (int x = text.left(); x <= text.right(); ++x)
+      if (qGray(image.pixel(x, y)) < 100) return true;
+  return false;
+}
+
+// The console with output, an answered input and an input being typed: each
+// on its own line (the second prompt's input below it), nothing below them.
+// The picture is kept for a look by eye.
+TEST_F(UserScreen, SnapshotShowsOutputAndInputOnTheirLines) {
   screen->AddLine(cp1251::FromUtf8("Программа складывает числа."));
   screen->AddLine("");
   screen->AppendToLine(1, cp1251::FromUtf8("Первое число: "));
@@ -277,7 +286,15 @@ TEST_F(UserScreen, Snapshot) {
   QTimer::singleShot(0, screen, [&] {
     Press({T("-25")});
     QApplication::processEvents();
-    EXPECT_TRUE(window.grab().toImage().save(folder + "/console.png"));
+    const QImage image = screen->grab().toImage();
+    for (int line = 0; line <= 4; ++line) EXPECT_TRUE(RowHasInk(image, *screen, line)) << line;
+    EXPECT_FALSE(RowHasInk(image, *screen, 5));
+    EXPECT_FALSE(RowHasInk(image, *screen, 6));
+    if (qEnvironmentVariableIsSet("ROBOT_BINARY_DIR")) {
+      const QString folder = qEnvironmentVariable("ROBOT_BINARY_DIR") + "/snapshots";
+      QDir().mkpath(folder);
+      EXPECT_TRUE(window.grab().toImage().save(folder + "/console.png"));
+    }
     Press({K(Qt::Key_Return)});
   });
   EXPECT_TRUE(screen->ReadInteger(value, stop));

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
 #include "execution/InputFilter.h"
 #include "platform/Cp1251.h"
 #include "translator/Compile.h"
@@ -26,16 +30,13 @@ void TTestHost::SetCaret(int line, int) {
 
 void TTestHost::AppendToLine(int index, const std::string& text) {
   ASSERT_GE(index, 0);
-  ASSERT_LT(index, static_cast<int>(Console.size()));
-  Console[index] += text;
+  ASSERT_LT(index, Console.LineCount());
+  Console.AppendToLine(index, text);
   if (OnPrint) OnPrint();
 }
 
 void TTestHost::AddLine(const std::string& text) {
-  if (Console.size() == 1 && Console[0].empty())
-    Console[0] = text;
-  else
-    Console.push_back(text);
+  Console.AddLine(text);
 }
 
 bool TTestHost::NextTyped(std::string& line, std::atomic<bool>& stop) {
@@ -48,8 +49,7 @@ bool TTestHost::NextTyped(std::string& line, std::atomic<bool>& stop) {
   }
   line = Typed.front();
   Typed.pop_front();
-  if (!Console.back().empty()) Console.emplace_back();
-  Console.back() = line;
+  Console.SetInputText(Console.BeginInput(), line);
   return true;
 }
 
@@ -93,15 +93,6 @@ void TTestHost::ShowValueHint(const std::string& text, int, int) {
   Hints.push_back(text);
 }
 
-std::string TTestHost::Transcript() const {
-  std::string text;
-  for (size_t i = 0; i < Console.size(); ++i) {
-    if (i + 1 == Console.size() && Console[i].empty()) break;
-    text += cp1251::ToUtf8(Console[i]) + "\n";
-  }
-  return text;
-}
-
 std::unique_ptr<TPseudoCode> Translate(const std::vector<std::string>& lines,
                                        TPerformerKind performer) {
   auto code = std::make_unique<TPseudoCode>(performer);
@@ -127,9 +118,22 @@ std::vector<std::string> ProgramLines(const std::string& utf8) {
   return lines;
 }
 
+void TMainThread::RunUntil(TEvent finished, TRunControl& control) {
+  using namespace std::chrono_literals;
+  if (FQueue.RunUntil(finished, 60s)) return;
+  ADD_FAILURE() << "the run did not end within 60 s; it is stopped";
+  control.RequestStop();
+  // A run that does not answer Stop either would use this test's host after
+  // it is gone: end the binary rather than go on.
+  if (!FQueue.RunUntil(finished, 10s)) {
+    std::fprintf(stderr, "the run did not answer Stop; giving up\n");
+    std::abort();
+  }
+}
+
 void RunToEnd(TMainThread& main, TTestHost& host, TRunControl& control,
               std::unique_ptr<TPseudoCode> code, TRunEvent first, const TRunSetup& setup) {
   control.RunCount.fetch_add(1);
   control.CreateEvents();
-  main.RunUntil(StartRun(std::move(code), host, control, first, setup));
+  main.RunUntil(StartRun(std::move(code), host, control, first, setup), control);
 }

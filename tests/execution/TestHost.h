@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "execution/ConsoleLines.h"
 #include "execution/ExecThread.h"
 #include "execution/RunHost.h"
 #include "platform/Thread.h"
@@ -25,8 +26,9 @@ class TTestHost : public TRunHost {
 
   explicit TTestHost(TRunControl& control) : FControl(control) {}
 
-  // The console as it shows now; starts as one empty line.
-  std::vector<std::string> Console{""};
+  // The console as it shows now, kept by the console's line rules; starts as
+  // one empty line.
+  TConsoleLineList Console;
   // Typed lines, one per read; a read finding none stops the run as the
   // Stop command would.
   std::deque<std::string> Typed;
@@ -72,10 +74,10 @@ class TTestHost : public TRunHost {
   void RefreshEditor() override {}
   void FocusEditor() override { ++Focused; }
 
-  int ConsoleLineCount() override { return static_cast<int>(Console.size()); }
+  int ConsoleLineCount() override { return Console.LineCount(); }
   void AppendToLine(int index, const std::string& text) override;
   void AddLine(const std::string& text) override;
-  void ClearConsole() override { Console.assign(1, ""); }
+  void ClearConsole() override { Console.Clear(); }
 
   bool ReadInteger(int& value, std::atomic<bool>& stop) override;
   bool ReadReal(double& value, std::atomic<bool>& stop) override;
@@ -96,7 +98,7 @@ class TTestHost : public TRunHost {
 
   // The console as UTF-8 text: each line followed by a line break, a last
   // empty line left out.
-  std::string Transcript() const;
+  std::string Transcript() const { return Console.Transcript(); }
 
  private:
   // Takes the next typed line onto a fresh console line, as typing it would
@@ -112,8 +114,10 @@ class TMainThread {
   TMainThread() { TThread::SetMainThreadDispatcher(FQueue.Dispatcher()); }
   ~TMainThread() { TThread::SetMainThreadDispatcher({}); }
 
-  // Serves the thread's calls until the event is signalled.
-  void RunUntil(TEvent finished) { FQueue.RunUntil(finished); }
+  // Serves the thread's calls until the event is signalled. A run that has
+  // not ended after a minute is a fault: the test fails, and the run is
+  // stopped as the Stop command would, so that the binary goes on.
+  void RunUntil(TEvent finished, TRunControl& control);
 
  private:
   TMainThreadQueue FQueue;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "format/Order.h"
 #include "platform/Cp1251.h"
 #include "translator/Errors.h"
 #include "translator/Lexer.h"
-#include "workbench/Order.h"
 
 namespace {
 

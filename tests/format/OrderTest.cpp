@@ -1,4 +1,4 @@
-// Runs the formatter over every tests/workbench/order/*.prg and compares the
+// Runs the formatter over every tests/format/order/*.prg and compares the
 // layout with the .expected file beside it (UTF-8, one line per line; blanks
 // at line ends count).
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "format/Order.h"
 #include "platform/Cp1251.h"
-#include "workbench/Order.h"
 
 namespace fs = std::filesystem;
 
@@ -20,7 +20,7 @@ namespace {
 
 fs::path CaseFolder() {
   const char* source = std::getenv("ROBOT_SOURCE_DIR");
-  return fs::path(source ? source : ".") / "tests" / "workbench" / "order";
+  return fs::path(source ? source : ".") / "tests" / "format" / "order";
 }
 
 std::string ReadFile(const fs::path& path) {
