@@ -1,5 +1,6 @@
 #include "platform/StrTable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
@@ -13,6 +14,7 @@ constexpr size_t kMaxLength = 1023;
 struct TTable {
   std::unordered_map<TStrId, std::string> BuiltIn;
   std::map<TStrId, std::string> Replaced;
+  unsigned Generation = 0;  // calls of SetStringReplacements
 };
 
 // A function-local static so that segments may register during static
@@ -56,8 +58,21 @@ const std::string& LoadResString(TStrId id) {
   return LoadBuiltInString(id);
 }
 
+std::vector<TStrId> RegisteredStringIds() {
+  std::vector<TStrId> ids;
+  ids.reserve(Table().BuiltIn.size());
+  for (const auto& entry : Table().BuiltIn) ids.push_back(entry.first);
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
 void SetStringReplacements(std::map<TStrId, std::string> replacements) {
   for (auto& [id, text] : replacements)
     if (text.size() > kMaxLength) text.resize(kMaxLength);
   Table().Replaced = std::move(replacements);
+  ++Table().Generation;
+}
+
+unsigned StringReplacementsGeneration() {
+  return Table().Generation;
 }

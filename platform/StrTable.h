@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 using TStrId = int;
 
@@ -37,6 +38,14 @@ const std::string& LoadResString(TStrId id);
 // before the language file is applied).
 const std::string& LoadBuiltInString(TStrId id);
 
+// Every id that has a built-in entry, in ascending order (for the language
+// file's checks and tools).
+std::vector<TStrId> RegisteredStringIds();
+
 // Installs the replacement texts (Windows-1251) of a language file; an empty
 // map removes them. Call only while no other thread looks strings up.
 void SetStringReplacements(std::map<TStrId, std::string> replacements);
+
+// Counts the calls of SetStringReplacements, so that tables built from looked
+// up texts can tell that they are out of date.
+unsigned StringReplacementsGeneration();
