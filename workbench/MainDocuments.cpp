@@ -103,6 +103,7 @@ bool TMainForm::FileMan1ReadyOpen(const QString& name) {
     FRecentFiles->MoveToTop(name);
     FileMan1->InitialDir = QFileInfo(name).absolutePath();
     FRecovery->Discard();
+    StoreSettings();
   }
   FLoading = false;
   return lines.has_value();
@@ -118,6 +119,7 @@ bool TMainForm::FileMan1ReadySave(const QString& name) {
   FRecentFiles->MoveToTop(name);
   FileMan1->InitialDir = QFileInfo(name).absolutePath();
   FRecovery->Discard();
+  StoreSettings();
   return true;
 }
 

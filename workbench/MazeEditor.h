@@ -44,11 +44,15 @@ class TMazeEditor : public QObject {
   QAction* DExitAct = nullptr;
   QAction* InsertActs[4] = {};  // left, right, top, bottom
   QAction* DeleteActs[4] = {};
+  QAction* DHelpAct = nullptr;  // DHelpBtn: context help while editing (wired by the help)
   TCurForm* CurForm = nullptr;
 
   bool Editing() const { return FEditing; }
   // The current maze file ("" for a new maze or one given on the command line).
   const QString& MazeFileName() const { return FFileName; }
+  // The folder the maze dialogs start in (a working folder of the settings).
+  const QString& Folder() const { return FFolder; }
+  void SetFolder(const QString& folder) { FFolder = folder; }
 
   // Load maze: the open dialog, then the file.
   void ZadBtnClick();

@@ -2,15 +2,19 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 
 #include "performers/FieldPicture.h"
 #include "platform/gui/QtText.h"
+#include "workbench/Settings.h"
 
 MainFormTest::MainFormTest() {
   FBridge = std::make_unique<TMainThreadBridge>();
   SharedRobotField().Maze = TMazeState{};
   SharedFieldPicture().ScaleIndex = 0;
+  // Every window starts without stored settings (those of a test before it).
+  QFile::remove(UserSettingsPath());
   FForm = std::make_unique<TMainForm>();
   FForm->resize(1000, 700);
   FForm->show();
