@@ -207,8 +207,13 @@ void TztMemoCore::NewLine() {
     rest.erase(0, static_cast<size_t>(stripped));
   }
   const std::string indentText(static_cast<size_t>(indent), ' ');
+  const bool flagMoves = head.empty() && !rest.empty() && LineFlagged(before.Line);
   FLines.Put(before.Line, std::move(head));
   FLines.InsertPlain(before.Line + 1, indentText + rest);
+  if (flagMoves) {
+    FLines.WritableProp(before.Line).Flagged = false;
+    FLines.WritableProp(before.Line + 1).Flagged = true;
+  }
   SetCaretCol(0);
   PlaceCaret({indent, before.Line + 1});
   CollapseSelection();
@@ -242,10 +247,14 @@ void TztMemoCore::DeleteCharAt(TTextPos before, bool fromBackspace) {
     AddUndo(
         std::make_unique<TDeleteCharUndo>(before, std::string(1, removed), FCaret, fromBackspace));
   } else if (line + 1 < FLines.Count()) {
+    // Joined onto an empty line, the next line's text keeps its flag.
+    const bool flagMoves = text.find_first_not_of(' ') == std::string::npos &&
+                           LineFlagged(line + 1);
     text.resize(static_cast<size_t>(col), ' ');
     text += FLines.Get(line + 1);
     FLines.Put(line, std::move(text));
     FLines.DeletePlain(line + 1);
+    if (flagMoves) FLines.WritableProp(line).Flagged = true;
     LinesChanged(line, -1);
     AddUndo(std::make_unique<TDeleteCharUndo>(before, "\r", FCaret, fromBackspace));
   }
@@ -298,10 +307,15 @@ void TztMemoCore::DeleteSelection(bool repaint) {
   std::string deleted = SelText();
   std::string text = FLines.Get(start.Line);
   text.resize(static_cast<size_t>(start.Col), ' ');
+  // What is left of the last line, joined onto nothing, keeps that line's flag.
+  const bool flagMoves = end.Line > start.Line &&
+                         text.find_first_not_of(' ') == std::string::npos &&
+                         !TailOf(end.Line, end.Col).empty() && LineFlagged(end.Line);
   text += TailOf(end.Line, end.Col);
   FLines.Put(start.Line, std::move(text));
   const int removed = std::min(end.Line, FLines.Count() - 1) - start.Line;
   if (removed > 0) FLines.ErasePlain(start.Line + 1, removed);
+  if (flagMoves) FLines.WritableProp(start.Line).Flagged = true;
   SetCaretDirect(start);
   FSelStart = FSelEnd = FAnchor = start;
   LinesChanged(start.Line, removed > 0 ? -1 : start.Line);
@@ -325,10 +339,16 @@ void TztMemoCore::InsertText(const std::string& text) {
     FLines.Put(before.Line, head + segments[0] + tail);
   } else {
     after = {Length(segments.back()), before.Line + static_cast<int>(segments.size()) - 1};
+    // Lines inserted before a line's text leave its flag with the text.
+    const bool flagMoves = head.empty() && !tail.empty() && LineFlagged(before.Line);
     FLines.Put(before.Line, head + segments[0]);
     segments.erase(segments.begin());
     segments.back() += tail;
     FLines.InsertPlain(before.Line + 1, std::move(segments));
+    if (flagMoves) {
+      FLines.WritableProp(before.Line).Flagged = false;
+      FLines.WritableProp(after.Line).Flagged = true;
+    }
   }
   PlaceCaret(after);
   CollapseSelection();
@@ -473,6 +493,25 @@ int TztMemoCore::ChangeLineStyle(int line, int style) {
 
 int TztMemoCore::GetLineStyle(int line) const {
   return line >= 0 && line < FLines.Count() ? FLines.LineStyle(line) : 0;
+}
+
+bool TztMemoCore::LineFlagged(int line) const {
+  if (line < 0 || line >= FLines.Count()) return false;
+  const TLineProp* prop = FLines.PropOf(line);
+  return prop && prop->Flagged;
+}
+
+void TztMemoCore::SetLineFlagged(int line, bool flagged) {
+  if (line < 0 || line >= FLines.Count() || LineFlagged(line) == flagged) return;
+  FLines.WritableProp(line).Flagged = flagged;
+  RepaintLines(line, line);
+}
+
+std::vector<int> TztMemoCore::FlaggedLines() const {
+  std::vector<int> lines;
+  for (int line = 0; line < FLines.Count(); ++line)
+    if (LineFlagged(line)) lines.push_back(line);
+  return lines;
 }
 
 void TztMemoCore::MarkChar(int line, int col, int style) {

@@ -132,6 +132,13 @@ class TztMemoCore : public TztMemoStringsHost {
   int ChangeLineStyle(int line, int style);
   // The line's style, 0 when it has none or does not exist.
   int GetLineStyle(int line) const;
+  // A caller's flag on a line (the workbench's breakpoints): it stays with
+  // the line's text as lines are inserted or deleted above it, also when a
+  // line break is typed at the start of the line.
+  bool LineFlagged(int line) const;
+  void SetLineFlagged(int line, bool flagged);
+  // The flagged lines, first to last.
+  std::vector<int> FlaggedLines() const;
   void MarkChar(int line, int col, int style);
   void UnmarkChar();
   const TCharMark& Mark() const { return FMark; }

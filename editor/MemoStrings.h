@@ -29,6 +29,7 @@ struct TTextPos {
 struct TLineProp {
   void* UserObject = nullptr;    // what a caller stored in Objects for this line
   int LineStyle = 0;             // style index for the whole line; 0: the characters' own styles
+  bool Flagged = false;          // a caller's flag on the line (a breakpoint); moves with the line
   unsigned char StartState = 0;  // state carried into the line, owned by a descendant
   int StartBracket = -1;         // second carried state, owned by a descendant
   bool AttrsValid = false;       // Attrs is up to date

@@ -1,5 +1,7 @@
 // The debugging control: the line check at every new source line, the mark
 // of the line about to be executed, and what a pause shows on request.
+#include <algorithm>
+
 #include "execution/Execute.h"
 #include "execution/ValueText.h"
 
@@ -10,7 +12,28 @@ constexpr uint32_t kRunToBit = TRunControl::BitOf(reRunTo);
 
 }  // namespace
 
+bool TExecutor::AtBreakpoint() {
+  const TBreakpoints* set = FControl.Breakpoints();
+  if (!set) return false;
+  if (set != FBreakSource) {
+    if (!FStatementLinesKnown) {
+      FStatementLines = StatementLines(*FCode);
+      FStatementLinesKnown = true;
+    }
+    FBreakStops = BreakpointStops(set->Lines(), FStatementLines);
+    FBreakSource = set;
+  }
+  return std::binary_search(FBreakStops.begin(), FBreakStops.end(), FLine);
+}
+
 TExecutor::TLineAnswer TExecutor::CheckLine() {
+  if (AtBreakpoint()) {
+    // A breakpoint pauses whatever runs, as Run to cursor pauses at its line;
+    // Run or Run to cursor must be given again to go on.
+    FControl.Reset(reRun);
+    FControl.Reset(reRunTo);
+    FStepProc = -1;
+  }
   // A step over passes the lines of other activations.
   if (FStepProc >= 0 && (FProc != FStepProc || CurrentProc().Depth != FStepDepth))
     return TLineAnswer::Go;

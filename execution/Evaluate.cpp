@@ -129,17 +129,24 @@ void TExecutor::Evaluate(TStackDatum& expr) {
   Pop();
 }
 
-void TExecutor::PrepareExpressions() {
+void TExecutor::PrepareExpressions(bool generic) {
+  const TCompiledExpr::TState state = generic ? TCompiledExpr::csGeneric : TCompiledExpr::csUnknown;
   FExprs.clear();
   FExprs.resize(FCode->ExprCount());
-  for (int32_t i = 0; i < FCode->ExprCount(); ++i) FExprs[i].Expr = &FCode->Expr(i);
+  for (int32_t i = 0; i < FCode->ExprCount(); ++i) {
+    FExprs[i].Expr = &FCode->Expr(i);
+    FExprs[i].State = state;
+  }
   FArguments.clear();
   FArguments.resize(FCode->CallCount());
   for (int32_t i = 0; i < FCode->CallCount(); ++i) {
     TDatum& call = FCode->Call(i);
     if (!call.List) continue;
-    for (TDatum& argument : call.List->Items)
-      FArguments[i].emplace_back().Expr = argument.List.get();
+    for (TDatum& argument : call.List->Items) {
+      TCompiledExpr& compiled = FArguments[i].emplace_back();
+      compiled.Expr = argument.List.get();
+      compiled.State = state;
+    }
   }
 }
 
@@ -172,7 +179,10 @@ void TExecutor::CallSystem(TDatum& call, std::vector<TCompiledExpr>& arguments) 
     Sync([&] { FHost.ClearConsole(); });
     if (FCode->Performer() != pkRobot) ClearPerformerField(*FPerformer);
     FPerformer->RequestRepaint();
-  } else if (!RunCanvasCommand(*FPerformer, procedure)) {
-    FPerformer->Execute(procedure);
+  } else {
+    if (!RunCanvasCommand(*FPerformer, procedure)) FPerformer->Execute(procedure);
+    // A drawing is made at the run speed's pace; the Robot keeps its own
+    // pauses inside its commands.
+    if (FCode->Performer() != pkRobot) CommandPause();
   }
 }

@@ -7,6 +7,7 @@
 #include "execution/ExecMessages.h"
 #include "execution/Operators.h"
 #include "execution/ProgramIO.h"
+#include "execution/RunPath.h"
 #include "platform/Format.h"
 #include "platform/IntOverflow.h"
 #include "translator/Errors.h"
@@ -44,13 +45,26 @@ TExecutor::TExecutor(TRunHost& host, TRunControl& control, TPerformerKind kind,
   FPerformer = CreatePerformer(kind, setup);
   FPerformer->SetThread(thread);
   FPerformer->SetView(&host);
-  // An animation pause ends at once when the run is stopped; the Stop event
-  // is signalled again for the test before the next instruction.
-  FPerformer->SetPauseWait([stop = FEvents[reStop]](int milliseconds) mutable {
-    if (!stop.Wait(std::chrono::milliseconds(milliseconds))) return true;
-    stop.Set();
-    return false;
+  // An animation pause takes the run speed's share of its length and ends at
+  // once when the run is stopped.
+  FPerformer->SetPauseWait([this](int milliseconds) {
+    return SpeedPause(milliseconds * RunSpeedLevel(FControl.Speed).RobotPercent / 100);
   });
+}
+
+bool TExecutor::SpeedPause(int milliseconds) {
+  if (milliseconds <= 0) return true;
+  TEvent& stop = FEvents[reStop];
+  const bool stopped = FControl.PauseWait
+                           ? !FControl.PauseWait(stop, milliseconds)
+                           : stop.Wait(std::chrono::milliseconds(milliseconds));
+  // The Stop event is signalled again for the test before the next instruction.
+  if (stopped) stop.Set();
+  return !stopped;
+}
+
+bool TExecutor::CommandPause() {
+  return SpeedPause(RunSpeedLevel(FControl.Speed).CommandPauseMs);
 }
 
 TExecutor::~TExecutor() = default;
@@ -84,8 +98,12 @@ void TExecutor::Run(TPseudoCode& code) {
   FTop = 0;
   FBudgetSpent = false;
   FRemaining = FBudget;
-  PrepareExpressions();
-  DecodeSteps();
+  const bool plain = PlainRunPath();
+  PrepareExpressions(plain);
+  if (plain)
+    FSteps.assign(code.Words().size() + 1, TStep{});
+  else
+    DecodeSteps();
   FSpareActivations.clear();
   FSpareActivations.resize(code.Procedures.Count());
   code.ClearPosition();

@@ -3,8 +3,9 @@
 // Runs the pseudo-code from word 0 as decoded steps (Steps.h), one handler
 // per kind of step, each ending with a jump of its own to the next; the
 // instructions without a step run word by word with one switch over the
-// opcodes. It keeps the chain of procedure activations in the program's own
-// procedure list, evaluates expressions through their compiled forms or on a
+// opcodes (on the plain path of RunPath.h, every instruction does). It keeps
+// the chain of procedure activations in the program's own procedure list,
+// evaluates expressions through their compiled forms or on a
 // value stack of its own, calls the built-ins and the performer, prints and
 // reads through the run host, and at every new source line asks the
 // debugging control whether to pause. A call of a user procedure does not
@@ -81,6 +82,12 @@ class TExecutor {
   int32_t FLastLine = -1;
   int32_t FStepProc = -1;  // where a Step pauses; -1 no target
   int32_t FStepDepth = 0;
+  // The breakpoint set the thread saw last and its lines moved onto
+  // statements; the program's statement lines, found at the first need.
+  const TBreakpoints* FBreakSource = nullptr;
+  std::vector<int32_t> FBreakStops;
+  std::vector<int32_t> FStatementLines;
+  bool FStatementLinesKnown = false;
   std::array<TEvent, kRunEventCount> FEvents;
   uint64_t FBudget = 0;
   uint64_t FRemaining = 0;  // instructions left of a budget
@@ -296,8 +303,9 @@ class TExecutor {
   void AssignElement(TVarList& list, int32_t var, TCompiledExpr& index, TCompiledExpr& value);
   // Compiles the expression at its first evaluation.
   void Compile(TCompiledExpr& expr);
-  // Makes the tables of compiled expressions of the code, none compiled yet.
-  void PrepareExpressions();
+  // Makes the tables of compiled expressions of the code, none compiled yet;
+  // generic: none is ever compiled (the plain path, RunPath.h).
+  void PrepareExpressions(bool generic);
   // The value of a compiled expression into its result, as CopyValue copies it.
   static void SetResult(TDatum& result, const TScalar& value) {
     if (!result.HasStorage() && result.Size1 == 0 && !result.Index1) {
@@ -356,10 +364,19 @@ class TExecutor {
   // Debugging control (DebugControl.cpp). A new line passes at once while
   // Run is signalled and no step target is set.
   TLineAnswer LineCheck() {
-    if (FStepProc < 0 && (FControl.PendingBits() & TRunControl::BitOf(reRun)))
+    if (FStepProc < 0 && (FControl.PendingBits() & TRunControl::BitOf(reRun)) &&
+        !FControl.Breakpoints())
       return TLineAnswer::Go;
     return CheckLine();
   }
+  // Whether the line about to run is a breakpoint's stop.
+  bool AtBreakpoint();
+  // The run speed's pause after a command of the Drawer or the Turtle; false
+  // when a stop ended it.
+  bool CommandPause();
+  // Waits for a pause of the run speed (nothing for 0 ms); false when a stop
+  // ended it.
+  bool SpeedPause(int milliseconds);
   // The rest of the line check: the Run to cursor target, the pause with its
   // mark and the commands that end it.
   TLineAnswer CheckLine();

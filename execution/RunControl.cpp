@@ -18,6 +18,17 @@ TRunControl::TRunControl() : FEvents(NewEvents()) {}
 void TRunControl::CreateEvents() {
   FEvents = NewEvents();
   FPending.store(0, std::memory_order_release);
+  const TBreakpoints* current = Breakpoints();
+  std::erase_if(FBreakpointSets, [current](const auto& set) { return set.get() != current; });
+}
+
+void TRunControl::SetBreakpoints(std::vector<int32_t> lines) {
+  if (lines.empty()) {
+    FBreakpoints.store(nullptr, std::memory_order_release);
+    return;
+  }
+  FBreakpointSets.push_back(std::make_unique<const TBreakpoints>(std::move(lines)));
+  FBreakpoints.store(FBreakpointSets.back().get(), std::memory_order_release);
 }
 
 void TRunControl::Signal(TRunEvent event) {

@@ -14,7 +14,12 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
+#include "execution/Breakpoints.h"
+#include "execution/RunSpeed.h"
 #include "platform/Event.h"
 #include "translator/Vocabulary.h"
 
@@ -54,9 +59,23 @@ class TRunControl {
   std::atomic<bool> RunFailed{false};
   // The editor line (0-based) at which Run to cursor pauses.
   std::atomic<int> RunToLine{0};
+  // The run speed (TRunSpeed), read at every pause, so a change takes effect
+  // during the run.
+  std::atomic<int> Speed{rsNormal};
+  // How the pauses of the run speed and of the Robot's animation wait: false
+  // when the Stop event ended the wait. Unset, they wait on the Stop event
+  // for the time; a test gives a fake clock. Set only while no run exists.
+  std::function<bool(TEvent& stop, int milliseconds)> PauseWait;
+
+  // Publishes the breakpoint lines (main thread); an empty list removes them.
+  // A set the thread may still read stays alive until the next run begins.
+  void SetBreakpoints(std::vector<int32_t> lines);
+  // The set published last, nullptr when there is none (the thread's side).
+  const TBreakpoints* Breakpoints() const { return FBreakpoints.load(std::memory_order_acquire); }
 
   // Makes the seven events afresh, unsignalled, for a new run. Handles that
-  // a previous run still holds no longer reach the new events.
+  // a previous run still holds no longer reach the new events. Breakpoint
+  // sets no longer current are freed (no thread reads them any more).
   void CreateEvents();
 
   // Signals an event (the window's side).
@@ -81,6 +100,8 @@ class TRunControl {
  private:
   std::array<TEvent, kRunEventCount> FEvents;
   std::atomic<uint32_t> FPending{0};
+  std::atomic<const TBreakpoints*> FBreakpoints{nullptr};
+  std::vector<std::unique_ptr<const TBreakpoints>> FBreakpointSets;  // the last one is current
 };
 
 // The program's one run-control state.

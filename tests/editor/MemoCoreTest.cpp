@@ -2,6 +2,8 @@
 // templates, search, the line store's editing path and line attributes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "editor/MemoCore.h"
 #include "platform/Cp1251.h"
 
@@ -134,6 +136,32 @@ TEST(MemoCore, DeleteWordLeftRemovesBackToTheBoundary) {
   EXPECT_EQ(memo.Text(), TText{"call("});
   memo.DeleteWordLeft();
   EXPECT_EQ(memo.Text(), TText{"call"});
+}
+
+TEST(MemoCore, ALineFlagStaysWithItsTextThroughEdits) {
+  // The flag starts on "c" (line 2) of a b c d.
+  const struct {
+    const char* Edit;
+    std::function<void(TMemo&)> Apply;
+    int FlaggedLine;
+  } cases[] = {
+      {"Enter above", [](TMemo& m) { m.MoveCaretTo(1, 0); m.NewLine(); }, 3},
+      {"Enter at the line's start", [](TMemo& m) { m.MoveCaretTo(0, 2); m.NewLine(); }, 3},
+      {"Enter inside the line", [](TMemo& m) { m.MoveCaretTo(1, 2); m.InsertChar('x'); m.NewLine(); }, 2},
+      {"lines pasted at its start", [](TMemo& m) { m.MoveCaretTo(0, 2); m.InsertText("p\r\nq\r\n"); }, 4},
+      {"a line deleted above", [](TMemo& m) { m.DeleteLine(0, std::nullopt, true); }, 1},
+      {"joined onto an empty line", [](TMemo& m) {
+         m.MoveCaretTo(0, 1); m.DeleteLine(1, std::nullopt, true); m.InsertText("\r\n");
+         m.MoveCaretTo(0, 2); m.Backspace(); }, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Edit);
+    TMemo memo({"a", "b", "c", "d"});
+    memo.SetLineFlagged(2, true);
+    c.Apply(memo);
+    EXPECT_EQ(memo.FlaggedLines(), std::vector<int>{c.FlaggedLine});
+    EXPECT_EQ(memo.Lines()[c.FlaggedLine].substr(0, 1), "c");
+  }
 }
 
 TEST(MemoCore, DeleteLineMovesTheCaretToAnExistingLine) {

@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "execution/ExecErrors.h"
+#include "performers/PerformerFactory.h"
 #include "performers/RobotField.h"
 #include "platform/Cp1251.h"
 #include "platform/NamedLock.h"
@@ -58,7 +59,8 @@ class Debugging : public testing::Test {
 
   // Runs the program (UTF-8) started by the first event, answering each
   // pause and each window shown during one with the script.
-  void Run(const std::string& program, TRunEvent first, std::deque<TCommand> script) {
+  void Run(const std::string& program, TRunEvent first, std::deque<TCommand> script,
+           TPerformerKind performer = pkRobot) {
     FScript = std::move(script);
     FHost.OnMark = [this](int) { Answer(); };
     FHost.OnVariables = [this] { Answer(); };
@@ -67,7 +69,7 @@ class Debugging : public testing::Test {
     setup.UseRunLock = false;
     setup.Performer.Field = &FField;
     setup.Performer.Pauses = Pauses;
-    std::unique_ptr<TPseudoCode> code = Translate(ProgramLines(program), pkRobot);
+    std::unique_ptr<TPseudoCode> code = Translate(ProgramLines(program), performer);
     ASSERT_TRUE(code);
     RunToEnd(FMain, FHost, FControl, std::move(code), first, setup);
     EXPECT_EQ(FControl.RunCount.load(), 0);
@@ -320,12 +322,121 @@ TEST_F(Debugging, ARunTakesTheLockAndGivesItBack) {
   FControl.RunCount.fetch_add(1);
   try {
     FMain.RunUntil(
-        StartRun(Translate(ProgramLines(kCallProgram), pkRobot), FHost, FControl, reStep, setup));
+        StartRun(Translate(ProgramLines(kCallProgram), pkRobot), FHost, FControl, reStep, setup),
+        FControl);
   } catch (const EAbort&) {
     GTEST_SKIP() << "another run holds the lock";
   }
   EXPECT_TRUE(heldDuringRun);
   EXPECT_TRUE(probe.TryLock()) << "released when the run ended";
+}
+
+// Breakpoints pause a run wherever it goes, as Run to cursor pauses at its line.
+TEST_F(Debugging, BreakpointsPauseRunAndStepWhereverTheyAre) {
+  struct TCase {
+    const char* Name;
+    std::vector<int32_t> Breakpoints;
+    TRunEvent First;
+    std::deque<TCommand> Script;
+    std::vector<int> Marks;
+  };
+  const std::vector<TCase> cases{
+      {"in the main program", {4}, reRun, {cmRun}, {4}},
+      {"inside a procedure", {8}, reRun, {cmRun}, {8}},
+      {"two, one after the other", {2, 9}, reRun, {cmRun, cmRun}, {2, 9}},
+      {"a step over the call stops inside it", {9}, reStep, {cmNothing, cmStep, cmStep, cmRun},
+       {1, 2, 3, 9}},
+      {"a declaration pauses at the next statement", {0}, reRun, {cmRun}, {1}},
+      {"a line after the last statement never pauses", {11}, reRun, {}, {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    FHost.Marks.clear();
+    FControl.SetBreakpoints(c.Breakpoints);
+    Run(kCallProgram, c.First, c.Script);
+    EXPECT_EQ(FHost.Marks, c.Marks);
+    EXPECT_EQ(ReportText(), "Выполнение программы завершено успешно.");
+  }
+  FControl.SetBreakpoints({});
+}
+
+TEST_F(Debugging, ABreakpointInARecursiveProcedurePausesInEveryActivation) {
+  // Lines: 0 int n; 1 main { 2 r(2); 3 n = 0; 4 } 5 r(int k) { 6 if ... 7 n = k; 8 }
+  const char* program =
+      "int n;\nmain {\n  r(2);\n  n = 0;\n}\nr(int k) {\n  if (k > 0) r(k - 1);\n  n = k;\n}\n";
+  FControl.SetBreakpoints({7});
+  Run(program, reRun, {cmVariables, cmRun, cmRun, cmRun});
+  EXPECT_EQ(FHost.Marks, (std::vector<int>{7, 7, 7}));
+  ASSERT_FALSE(FHost.Variables.empty());
+  EXPECT_EQ(cp1251::ToUtf8(FHost.Variables[0].Locals.at(0).ValueText), "0");
+
+  // Removed while paused, the breakpoint lets Run go to the end.
+  FHost.Marks.clear();
+  FHost.OnMark = nullptr;
+  FScript = {};
+  FHost.OnMark = [this](int) {
+    FControl.SetBreakpoints({});
+    Answer();
+  };
+  TRunSetup setup;
+  setup.UseRunLock = false;
+  setup.Performer.Field = &FField;
+  FControl.SetBreakpoints({7});
+  RunToEnd(FMain, FHost, FControl, Translate(ProgramLines(program), pkRobot), reRun, setup);
+  EXPECT_EQ(FHost.Marks, (std::vector<int>{7}));
+  EXPECT_EQ(ReportText(), "Выполнение программы завершено успешно.");
+}
+
+// The run speed's pauses, taken on a fake clock.
+class RunSpeed : public Debugging {
+ protected:
+  std::vector<int> Waits;
+  void SetUp() override {
+    FControl.PauseWait = [this](TEvent&, int milliseconds) {
+      Waits.push_back(milliseconds);
+      return true;
+    };
+  }
+  void TearDown() override {
+    FControl.PauseWait = nullptr;
+    FControl.Speed = rsNormal;
+  }
+};
+
+TEST_F(RunSpeed, TheTurtlePausesAfterEachCommandOnlyWhenSlowerThanItsOwnPace) {
+  if (!HasPerformer(pkTurtle)) GTEST_SKIP() << "a build without the graphic performers";
+  std::string program = "main {\n";
+  for (int i = 0; i < 10; ++i) program += "  вперед(10);\n";
+  program += "}\n";
+  for (const TRunSpeedLevel& level : RunSpeedLevels()) {
+    SCOPED_TRACE(level.Speed);
+    Waits.clear();
+    FControl.Speed = level.Speed;
+    Run(program, reRun, {}, pkTurtle);
+    const std::vector<int> expected =
+        level.CommandPauseMs > 0 ? std::vector<int>(10, level.CommandPauseMs) : std::vector<int>();
+    EXPECT_EQ(Waits, expected);
+  }
+  EXPECT_GT(RunSpeedLevel(rsSlowest).CommandPauseMs, 0);
+  EXPECT_EQ(RunSpeedLevel(rsNormal).CommandPauseMs, 0);
+}
+
+TEST_F(RunSpeed, TheRobotsOwnPausesAreScaledAndNoneAreLeftWithoutPauses) {
+  Pauses = true;
+  const auto waitsAt = [this](TRunSpeed speed) {
+    FField.Maze.MazeLoaded = {"2...."};
+    FField.RedrawAll(true, false);
+    Waits.clear();
+    FControl.Speed = speed;
+    Run("main {\n  вперед(2);\n  налево;\n}\n", reRun, {});
+    return Waits;
+  };
+  const std::vector<int> own = waitsAt(rsNormal);
+  ASSERT_FALSE(own.empty());
+  std::vector<int> slowest = own;
+  for (int& wait : slowest) wait = wait * RunSpeedLevel(rsSlowest).RobotPercent / 100;
+  EXPECT_EQ(waitsAt(rsSlowest), slowest);
+  EXPECT_EQ(waitsAt(rsNoPauses), std::vector<int>());
 }
 
 }  // namespace
