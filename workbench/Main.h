@@ -32,9 +32,14 @@ class QSplitter;
 class TFieldPaintBox;
 class TFieldPicture;
 class TFieldScrollBox;
+class TBreakpointGutter;
 class TFindDialog;
+class TRunSpeedBox;
+class THelpCommands;
 class TMazeEditor;
+class TParamForm;
 class TTaskMenus;
+class TTemplateMenus;
 class QTextBrowser;
 class TRecentFiles;
 class TRecentFilesMenu;
@@ -122,6 +127,42 @@ class TMainForm : public QMainWindow {
   QMenu* MazeMenu = nullptr;
   QMenu* HelpMenu = nullptr;     // "&?": help, context help, About, author
   QMenu* EditorPopup = nullptr;  // the editor's pop-up menu: the template groups again
+
+  // The template menus and the command language (Templates.cpp, CommandLanguage.cpp).
+  TTemplateMenus* Templates = nullptr;
+  // Sets the main menu's captions from the string table, and the template
+  // captions and the language item in the Russian or the English words.
+  void ApplyCommandLanguage(bool russian);
+
+  // Help: the "&?" menu, the help buttons, context help, the help window and
+  // the About and author boxes (HelpCommands.cpp); made last, after every
+  // menu and toolbar. The recent files' menu items carry help contexts too.
+  THelpCommands* Help = nullptr;
+  TRecentFilesMenu* RecentMenu() const { return FRecentMenu; }
+
+  // The debugging aids: breakpoints in the editor's gutter and the run-speed
+  // box on the toolbar (Breakpoints.cpp, RunSpeedBox.cpp).
+  TBreakpointGutter* Breakpoints = nullptr;
+  TRunSpeedBox* RunSpeed = nullptr;
+
+  // The settings (MainSettings.cpp): read once while the window is made,
+  // stored after each change that is worth keeping; the font command and
+  // the settings dialog of the "&Настройка" menu.
+  QAction* FontAct = nullptr;   // "&Шрифт ..."
+  QAction* ParamAct = nullptr;  // "&Параметры ..." (Ctrl+R)
+  TParamForm* ParamForm = nullptr;
+  void FontActClick();
+  void ParamActClick();
+  // Gives the window the stored settings: recent files, editor font, field
+  // size and origin, scale, performer and the working folders.
+  void ReadSettings();
+  // Stores the settings, with the "First" folders when firstFolders is set.
+  void StoreSettings(bool firstFolders = false);
+  // The working folders, where the program and the maze dialogs start,
+  // ending with "/".
+  QString ProgFolder() const;
+  QString MazeFolder() const;
+  void SetWorkFolders(const QString& progFolder, const QString& mazeFolder);
 
   // The marking styles of the editor (error line and character, current line).
   const TEditorMarkStyles& MarkStyles() const { return FMarkStyles; }
@@ -251,4 +292,7 @@ class TMainForm : public QMainWindow {
   bool FLoading = false;      // a document is being loaded: changes are not edits
   bool FClosing = false;      // the window closes once the run has ended
   int FSavedConsoleHeight = 89;
+  // The settings (MainSettings.cpp).
+  void CreateSettingsMenu();
+  int FFontCharset = 204;  // the stored font's character set, kept as read
 };

@@ -18,7 +18,7 @@
 #include "workbench/Glyphs.h"
 #include "workbench/Main.h"
 #include "workbench/MazeEditor.h"
-#include "workbench/Order.h"
+#include "format/Order.h"
 #include "workbench/WorkbenchStrings.h"
 
 namespace {
@@ -140,6 +140,7 @@ void TMainForm::CreateMenus() {
   EditMenu->addAction(ReplaceAct);
 
   SettingsMenu = menuBar()->addMenu(WQText(wtSettingsMenu));
+  CreateSettingsMenu();
   TemplatesMenu = menuBar()->addMenu(WQText(wtTemplatesMenu));
 
   MazeMenu = menuBar()->addMenu(WQText(wtMazeMenu));
@@ -200,4 +201,5 @@ void TMainForm::ScaleCBChange(int index) {
   FPicture.ScaleIndex = index;
   if (FControl.PerformerKind == pkRobot) FRobotField.RedrawAll(false, false);
   Field->FieldPaint();
+  StoreSettings();
 }

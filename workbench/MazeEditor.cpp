@@ -22,6 +22,8 @@
 #include "workbench/CurSpec.h"
 #include "workbench/FieldView.h"
 #include "workbench/Glyphs.h"
+#include "workbench/HelpContext.h"
+#include "workbench/HelpStrings.h"
 #include "workbench/Main.h"
 #include "workbench/ProgramFile.h"
 #include "workbench/WindowKeys.h"
@@ -149,6 +151,17 @@ void TMazeEditor::CreateActions() {
                if (FField.DeleteRowOrColumn(fieldSide)) FForm.Field->FieldPaint();
              });
   }
+  // The help's context-help mode is entered from this button too.
+  DHelpAct = make(HQText(htHelpBtnHint), HQText(htHelpBtnHint), glContextHelp, {}, [] {});
+
+  // Help contexts: the tools, the side buttons and the finish button.
+  const std::pair<QAction*, int> contexts[] = {
+      {DEmptyAct, 9036},     {DWallAct, 9037},      {DTargetAct, 9038},    {DPaintedAct, 9039},
+      {DRobotAct, 9040},     {DBaseAct, 9041},      {InsertActs[0], 9042}, {InsertActs[1], 9043},
+      {InsertActs[2], 9044}, {InsertActs[3], 9045}, {DeleteActs[0], 9046}, {DeleteActs[1], 9047},
+      {DeleteActs[2], 9048}, {DeleteActs[3], 9049}, {DExitAct, 9050},
+  };
+  for (const auto& [action, context] : contexts) SetHelpContext(action, context);
 }
 
 void TMazeEditor::CreateToolBar() {
@@ -160,9 +173,11 @@ void TMazeEditor::CreateToolBar() {
     DesignToolBar->AddAction(action, 0);
   DesignToolBar->AddSeparator(0);
   DesignToolBar->AddAction(DExitAct, 0);
+  DesignToolBar->AddAction(DHelpAct, 0)->setObjectName("DHelpBtn");
   for (QAction* action : InsertActs) DesignToolBar->AddAction(action, 1);
   DesignToolBar->AddSeparator(1);
   for (QAction* action : DeleteActs) DesignToolBar->AddAction(action, 1);
+  SetHelpContext(DesignToolBar, 9035);
   DesignToolBar->hide();
 }
 

@@ -19,9 +19,11 @@
 #include "translator/Compile.h"
 #include "workbench/FieldView.h"
 #include "workbench/Main.h"
+#include "workbench/Breakpoints.h"
 #include "workbench/MazeEditor.h"
 #include "workbench/MessageBox.h"
 #include "workbench/Recovery.h"
+#include "workbench/Templates.h"
 #include "workbench/WindowHost.h"
 
 bool TMainForm::StartProgram(TRunEvent first) {
@@ -31,6 +33,7 @@ bool TMainForm::StartProgram(TRunEvent first) {
     Field->FieldPaint();
   }
   FControl.CreateEvents();
+  Breakpoints->Publish();
 
   auto code = std::make_unique<TPseudoCode>(FControl.PerformerKind);
   TCompiler compiler;
@@ -175,6 +178,7 @@ void TMainForm::PerformerBtnClick(TPerformerKind kind) {
     FPicture.ClearField();
   }
   Field->FieldPaint();
+  StoreSettings();
 }
 
 void TMainForm::ApplyPerformerControls() {
@@ -197,6 +201,7 @@ void TMainForm::ApplyPerformerControls() {
   MazePanel->setVisible(robot);
   TaskPane->setVisible(robot && !TaskPane->document()->isEmpty());
   Field->SetRobot(robot);
+  if (Templates) Templates->ShowForPerformer(FControl.PerformerKind);
 }
 
 void TMainForm::ReloadBtnClick() {
