@@ -137,6 +137,9 @@ std::string LinkProblem(const std::map<std::string, std::set<std::string>>& anch
   if (link.find(':') != std::string::npos) return "leads out of the help";
   const size_t hash = link.find('#');
   const std::string page = hash == 0 ? from : link.substr(0, hash);
+  // The pages share one style sheet.
+  if (hash == std::string::npos && !page.ends_with(".html"))
+    return fs::is_regular_file(HelpDir() / page) ? std::string() : "no file " + page;
   const auto it = anchors.find(page);
   if (it == anchors.end()) return "no page " + page;
   if (hash != std::string::npos && !it->second.count(link.substr(hash + 1)))
