@@ -29,6 +29,9 @@ QString TztURLLabel::AddressOf(const QString& caption, TInternetProtocol protoco
       prefix = QStringLiteral("file:");
       break;
   }
+  // A secure web address has its own prefix already.
+  if (protocol == TInternetProtocol::ipWWW && caption.startsWith(QStringLiteral("https://")))
+    return caption;
   return caption.startsWith(prefix) ? caption : prefix + caption;
 }
 

@@ -117,7 +117,7 @@ TEST(ztURLLabel, Addresses) {
       {"mailto:me@example.org", TInternetProtocol::ipMail, "mailto:me@example.org"},
       {"example.org", TInternetProtocol::ipWWW, "http://example.org"},
       {"http://example.org", TInternetProtocol::ipWWW, "http://example.org"},
-      {"https://example.org", TInternetProtocol::ipWWW, "http://https://example.org"},
+      {"https://example.org", TInternetProtocol::ipWWW, "https://example.org"},
       {"ftp.example.org", TInternetProtocol::ipFTP, "ftp://ftp.example.org"},
       {"ftp://ftp.example.org", TInternetProtocol::ipFTP, "ftp://ftp.example.org"},
       {"/tmp/a.txt", TInternetProtocol::ipFILE, "file:/tmp/a.txt"},
