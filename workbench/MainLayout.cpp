@@ -20,14 +20,20 @@
 #include "editor/ztUserScr.h"
 #include "editor/ztXPToolBar.h"
 #include "performers/FieldPicture.h"
+#include "performers/PerformerPictures.h"
 #include "performers/RobotField.h"
+#include "workbench/Breakpoints.h"
 #include "workbench/FieldView.h"
 #include "workbench/FindReplace.h"
+#include "workbench/HelpCommands.h"
 #include "workbench/Main.h"
 #include "workbench/MazeEditor.h"
 #include "workbench/RecentFiles.h"
 #include "workbench/Recovery.h"
+#include "workbench/RunSpeedBox.h"
+#include "workbench/Splash.h"
 #include "workbench/TaskMenus.h"
+#include "workbench/Templates.h"
 #include "workbench/VarHint.h"
 #include "workbench/Vars.h"
 #include "workbench/WindowHost.h"
@@ -58,25 +64,46 @@ TMainForm::TMainForm(QWidget* parent)
       FPicture(SharedFieldPicture()) {
   InstallMemoAccessibility();
   FHost = std::make_unique<TWindowRunHost>(*this);
+  // The performers' pictures are drawn now, while the splash counts to 50.
+  LoadPerformerPictures(SetSplashProgress);
+  SetSplashProgress(50);
   CreateLayout();
   CreateDocuments();
   CreateActions();
   CreateMenus();
   CreateToolBar();
+  Breakpoints = new TBreakpointGutter(*this);
+  RunSpeed = new TRunSpeedBox(*this);
   TaskMenus = new TTaskMenus(*this);
   // Help stands last in the menu bar, after the tasks and the examples.
   HelpMenu = menuBar()->addMenu(WQText(wtHelpMenu));
+  // The template groups of "&Шаблоны" and of the editor's pop-up menu; the
+  // command language is Russian at every start.
+  Templates = new TTemplateMenus(*this);
+  ApplyCommandLanguage(true);
   FWindowKeys = std::make_unique<TWindowKeys>(*this);
 
-  // The performer the window starts with: the Turtle, on a white field.
+  // The performer the window starts with: the Turtle, on a white field,
+  // unless the stored settings name another.
   FRobotField.SetPainter(&FPicture);
   FControl.PerformerKind = pkTurtle;
-  FPicture.SizeForDrawing();
-  FPicture.ClearField();
+  ReadSettings();
+  if (FControl.PerformerKind == pkRobot) {
+    FRobotField.RedrawAll(true, false);
+  } else {
+    FPicture.SizeForDrawing();
+    FPicture.ClearField();
+  }
   ApplyPerformerControls();
+  // The window's parts and the settings are in place.
+  SetSplashProgress(70);
 
   // The window starts with the new-program template.
   FileMan1->New();
+
+  // Help comes last: its items follow everyone's in the menus and the
+  // editor's pop-up.
+  Help = new THelpCommands(*this);
 
   connect(&FCaretTimer, &QTimer::timeout, this, [this] { ShowCaretPosition(); });
   FCaretTimer.start(kCaretInterval);
@@ -84,6 +111,7 @@ TMainForm::TMainForm(QWidget* parent)
   connect(&FRunWatch, &QTimer::timeout, this, [this] { WatchRun(); });
   UpdateTitle();
   Editor->setFocus(Qt::OtherFocusReason);
+  SetSplashProgress(80);
 }
 
 TMainForm::~TMainForm() {

@@ -1,6 +1,8 @@
-// The start of the workbench: the application and its look, Qt's own texts
-// in Russian, the main thread's side of the runs, and the main window,
-// opened maximised; then the event loop until the window closes.
+// The start of the workbench: the application and its look, the check that
+// no other copy runs, Qt's own texts in Russian, the splash window while the
+// main thread's side of the runs and the main window are built, the window
+// opened maximised (the first start shows the readme and the licence); then
+// the event loop until the window closes.
 #pragma once
 
 #include <functional>
@@ -11,6 +13,8 @@ class TMainForm;
 struct TStartHooks {
   // Called once, when the main window has been painted for the first time.
   std::function<void(TMainForm& form)> OnFirstPaint;
+  // Called once, when the splash window has closed.
+  std::function<void()> OnSplashClosed;
 };
 
 // Runs the workbench; answers the process's exit status.

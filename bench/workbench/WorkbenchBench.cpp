@@ -1,12 +1,15 @@
 // Times the workbench as a learner meets it, in the real window on whatever
 // platform Qt is given (run it on an X server, Xvfb included, to count the
 // window system's part):
-//  - from the start of the process to the first painted main window;
+//  - from the start of the process to the first painted main window, with
+//    the splash window shown while the window is built, and to the moment the
+//    splash has closed (about 0.6 s after the window reported 80 %);
 //  - a keystroke in a 10,000-line program, with the repaint it causes;
 //  - 100,000 Turtle steps of 2 px with the pen down and the Turtle shown,
 //    the field visible, with the number of field repaints along the way;
 //  - how long Esc takes to end a run that draws without end;
 //  - the resident memory of the idle window holding the 10,000-line program.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -73,20 +77,26 @@ std::vector<std::string> StepProgram(int steps) {
 }
 
 // The child's side of the start-up measurement: the workbench as robot
-// starts it, printing the clock at its first paint and quitting.
-int FirstPaintChild(int argc, char** argv) {
-  TStartHooks hooks;
-  hooks.OnFirstPaint = [](TMainForm&) {
+// starts it, printing the clock at its first paint (or, with untilSplash,
+// once the splash window has closed) and quitting.
+int FirstPaintChild(int argc, char** argv, bool untilSplash) {
+  const auto report = [] {
     std::printf("%lld\n", MonotonicNs());
     std::fflush(stdout);
     QApplication::quit();
   };
+  TStartHooks hooks;
+  if (untilSplash)
+    hooks.OnSplashClosed = report;
+  else
+    hooks.OnFirstPaint = [report](TMainForm&) { report(); };
   return RunWorkbench(argc, argv, hooks);
 }
 
 // Starts this program as the workbench and gives the milliseconds from the
-// start of the process to its first painted window.
-double StartToFirstPaint(const char* self) {
+// start of the process to its first painted window, or to the end of its
+// splash window.
+double StartToFirstPaint(const char* self, bool untilSplash = false) {
   int out[2];
   if (pipe(out) != 0) return -1;
   const long long start = MonotonicNs();
@@ -94,7 +104,8 @@ double StartToFirstPaint(const char* self) {
   if (child == 0) {
     dup2(out[1], STDOUT_FILENO);
     close(out[0]);
-    execl(self, self, "--first-paint", static_cast<char*>(nullptr));
+    execl(self, self, untilSplash ? "--splash-closed" : "--first-paint",
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);
@@ -104,6 +115,22 @@ double StartToFirstPaint(const char* self) {
   waitpid(child, nullptr, 0);
   if (got <= 0) return -1;
   return (std::atoll(text) - start) / 1e6;
+}
+
+// Points the folders the workbench writes to (its single-instance lock, its
+// settings and first-start markers) at a new temporary folder, and sets the
+// test mode, so that no running copy of robot and no user's files are
+// touched; gives the folder.
+std::filesystem::path UsePrivateFolders() {
+  char folder[] = "/tmp/workbench-bench-XXXXXX";
+  if (mkdtemp(folder) == nullptr) return {};
+  for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+    const std::string path = std::string(folder) + "/" + name;
+    mkdir(path.c_str(), 0700);
+    setenv(name, path.c_str(), 1);
+  }
+  setenv("ROBOT_TEST_MODE", "1", 1);
+  return folder;
 }
 
 // Resident memory of this process in MiB.
@@ -141,13 +168,27 @@ void AnswerBoxes() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--first-paint") == 0) return FirstPaintChild(1, argv);
+  if (argc > 1 && std::strcmp(argv[1], "--first-paint") == 0)
+    return FirstPaintChild(1, argv, false);
+  if (argc > 1 && std::strcmp(argv[1], "--splash-closed") == 0)
+    return FirstPaintChild(1, argv, true);
 
-  std::vector<double> starts;
-  for (int i = 0; i < kStartRuns; ++i) starts.push_back(StartToFirstPaint(argv[0]));
+  const std::filesystem::path folders = UsePrivateFolders();
+  std::vector<double> starts, splashes;
+  for (int i = 0; i < kStartRuns; ++i) {
+    starts.push_back(StartToFirstPaint(argv[0]));
+    splashes.push_back(StartToFirstPaint(argv[0], true));
+  }
   std::sort(starts.begin(), starts.end());
-  std::printf("start to first painted window: best %.0f ms, median %.0f ms (goal < 500)\n",
-              starts.front(), starts[starts.size() / 2]);
+  std::sort(splashes.begin(), splashes.end());
+  std::printf(
+      "start to first painted window, with the splash: best %.0f ms, median %.0f ms "
+      "(goal < 500)\n",
+      starts.front(), starts[starts.size() / 2]);
+  std::printf(
+      "start to the splash closed: best %.0f ms, median %.0f ms "
+      "(goal < 500 + its closing delay of 700)\n",
+      splashes.front(), splashes[splashes.size() / 2]);
 
   QApplication application(argc, argv);
   TMainThreadBridge bridge;
@@ -197,5 +238,7 @@ int main(int argc, char** argv) {
   WaitForRunEnd();
   std::printf("Esc to the end of a drawing run: %.1f ms (goal < 100)\n",
               Ms(TClock::now() - escStart));
+  std::error_code ignored;
+  std::filesystem::remove_all(folders, ignored);
   return 0;
 }
