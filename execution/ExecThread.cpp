@@ -82,7 +82,10 @@ TEvent StartRun(std::unique_ptr<TPseudoCode> code, TRunHost& host, TRunControl& 
   control.StopRequested = false;
   control.RunFailed = false;
   const TEvent finished = thread->Finished();
-  thread.release()->Resume();
+  // The first command is given before the thread starts: otherwise a thread
+  // that reaches its first line first pauses there for a moment, and a key
+  // pressed in that moment takes the place of the first command.
   control.Signal(first);
+  thread.release()->Resume();
   return finished;
 }

@@ -44,9 +44,7 @@ TEST_F(Breakpoints, AGutterClickSetsOneThatPausesEveryPassOfTheLoop) {
     Press(Qt::Key_F9);
     // The next pause has taken the Run signal back (a breakpoint resets it).
     ASSERT_TRUE(WaitFor([&] {
-      return Control().RunCount == 0 ||
-             (Control().WaitCount > 0 &&
-              !(Control().PendingBits() & TRunControl::BitOf(reRun)));
+      return Control().RunCount == 0 || Paused();
     }));
   }
   ASSERT_TRUE(WaitForIdle());

@@ -55,9 +55,19 @@ class MainFormTest : public testing::Test {
   bool WaitForIdle(int timeoutMs = 10000) {
     return WaitFor([this] { return Control().RunCount == 0; }, timeoutMs);
   }
+  // The run waits for a debugging command: it counts itself as waiting and
+  // no command is pending that it has yet to take. (A run started with a
+  // step counts itself as waiting at its first line for the moment it takes
+  // that step; a key pressed then would be lost.)
+  bool Paused() {
+    constexpr uint32_t commands = TRunControl::BitOf(reRun) | TRunControl::BitOf(reRunTo) |
+                                  TRunControl::BitOf(reStep) | TRunControl::BitOf(reTrace) |
+                                  TRunControl::BitOf(reStop);
+    return Control().WaitCount > 0 && !(Control().PendingBits() & commands);
+  }
   // Waits until the run waits for a debugging command.
   bool WaitForPause() {
-    return WaitFor([this] { return Control().WaitCount > 0; });
+    return WaitFor([this] { return Paused(); });
   }
 
   // The answers to the next message boxes (a standard button each); a box

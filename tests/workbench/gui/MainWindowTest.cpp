@@ -53,7 +53,7 @@ TEST_F(MainWindow, AValueHintShowsWhileTheRunWaits) {
   // A move elsewhere hides it; the run still waits.
   QTest::mouseMove(&Editor(), CellPoint(1, 0));
   EXPECT_FALSE(Form().VarHintForm->isVisible());
-  EXPECT_GT(Control().WaitCount.load(), 0);
+  EXPECT_TRUE(WaitForPause());
   Press(Qt::Key_Escape);
   ASSERT_TRUE(WaitForIdle());
 }

@@ -101,20 +101,20 @@ TEST_F(RunControl, WhileWaitingEachKeyIsPassedToTheThread) {
   // Step over the call, then trace into nothing more: the run ends.
   PauseAtStart(kSteps, Qt::Key_F8);
   Press(Qt::Key_F8);
-  ASSERT_TRUE(WaitFor([&] { return MarkedLines() == std::vector<int>{3}; }));
+  ASSERT_TRUE(WaitFor([&] { return Paused() && MarkedLines() == std::vector<int>{3}; }));
   Press(Qt::Key_F8);
-  ASSERT_TRUE(WaitFor([&] { return MarkedLines() == std::vector<int>{4}; }));
+  ASSERT_TRUE(WaitFor([&] { return Paused() && MarkedLines() == std::vector<int>{4}; }));
   Press(Qt::Key_F7);
-  ASSERT_TRUE(WaitFor([&] { return MarkedLines() == std::vector<int>{6}; }));
+  ASSERT_TRUE(WaitFor([&] { return Paused() && MarkedLines() == std::vector<int>{6}; }));
   Press(Qt::Key_F8);
-  ASSERT_TRUE(WaitFor([&] { return MarkedLines() == std::vector<int>{7}; }));
+  ASSERT_TRUE(WaitFor([&] { return Paused() && MarkedLines() == std::vector<int>{7}; }));
   // Each step moves the mark on (a key pressed before the thread has woken
   // would only set the debug flag), until the run ends.
   for (int i = 0; i < 10 && Control().RunCount > 0; ++i) {
     const std::vector<int> before = MarkedLines();
     Press(Qt::Key_F8);
     ASSERT_TRUE(WaitFor([&] {
-      return Control().RunCount == 0 || (Control().WaitCount > 0 && MarkedLines() != before);
+      return Control().RunCount == 0 || (Paused() && MarkedLines() != before);
     }));
   }
   ASSERT_TRUE(WaitForIdle());
@@ -124,7 +124,7 @@ TEST_F(RunControl, WhileWaitingEachKeyIsPassedToTheThread) {
   PauseAtStart(kSteps, Qt::Key_F8);
   Editor().MoveCaretTo(0, 7);
   Press(Qt::Key_F4);
-  ASSERT_TRUE(WaitFor([&] { return MarkedLines() == std::vector<int>{7}; }));
+  ASSERT_TRUE(WaitFor([&] { return Paused() && MarkedLines() == std::vector<int>{7}; }));
   Press(Qt::Key_F9);
   ASSERT_TRUE(WaitForIdle());
   EXPECT_EQ(LastBox(), kSuccess);
@@ -155,12 +155,12 @@ TEST_F(RunControl, TheVariablesWindowOpensOnlyWhileTheRunWaits) {
 
   PauseAtStart(kSteps, Qt::Key_F8);
   Press(Qt::Key_F8);
-  ASSERT_TRUE(WaitFor([&] { return MarkedLines() == std::vector<int>{3}; }));
+  ASSERT_TRUE(WaitFor([&] { return Paused() && MarkedLines() == std::vector<int>{3}; }));
   Press(Qt::Key_F5);
   ASSERT_TRUE(WaitFor([&] { return !rows.empty(); }));
   EXPECT_EQ(rows, std::vector<std::string>{"g=1"});
   // The run waits at its line again once the window has closed.
-  EXPECT_TRUE(WaitFor([&] { return Control().WaitCount.load() > 0; }));
+  EXPECT_TRUE(WaitForPause());
   EXPECT_EQ(MarkedLines(), std::vector<int>{3});
   Press(Qt::Key_Escape);
   ASSERT_TRUE(WaitForIdle());
