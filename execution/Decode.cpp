@@ -1,4 +1,6 @@
 // Decoding the pseudo-code into the steps the interpreter's loop runs.
+#include <algorithm>
+
 #include "execution/Execute.h"
 
 namespace {
@@ -6,6 +8,61 @@ namespace {
 // How many jumps in a row a jump target is followed through: enough for the
 // chains the loop layouts make, and an end to a cycle of jumps.
 constexpr int kMaxJumpChain = 8;
+
+// The step kinds of the opcodes that decode to one kind with no operand
+// but a variable, an expression or nothing.
+TStepKind PlainKindOf(TOpcode code) {
+  switch (code) {
+    case pcSetGlobal:
+      return skSetGlobal;
+    case pcSetLocal:
+      return skSetLocal;
+    case pcSetTemp:
+      return skSetTemp;
+    case pcSetGlobalItem:
+      return skSetGlobalItem;
+    case pcSetLocalItem:
+      return skSetLocalItem;
+    case pcSetGlobalItem2:
+      return skSetGlobalItem2;
+    case pcSetLocalItem2:
+      return skSetLocalItem2;
+    case pcTakeResult:
+      return skTakeResult;
+    case pcTakeSysResult:
+      return skTakeSysResult;
+    case pcSetResult:
+      return skSetResult;
+    case pcReturn:
+      return skReturn;
+    case pcPrintValue:
+      return skPrintValue;
+    case pcNewLine:
+      return skNewLine;
+    case pcInputGlobal:
+    case pcInputGlobalItem:
+    case pcInputGlobalItem2:
+      return skInputGlobal;
+    case pcInputLocal:
+    case pcInputLocalItem:
+    case pcInputLocalItem2:
+      return skInputLocal;
+    case pcDecTemp:
+      return skDecTemp;
+    case pcJump:
+      return skJump;
+    case pcJumpIfFalse:
+      return skJumpIfFalse;
+    case pcJumpIfNotPositive:
+      return skJumpIfNotPositive;
+    case pcLine:
+      return skLine;
+    case pcEnd:
+      return skEnd;
+    default:  // pcEntry, pcLoopStart, the loops' end markers
+      return skNothing;
+  }
+}
 
 // Jumps straight to the end of a chain of jumps; then a condition whose
 // conditional jump reads its temporary becomes one step with that jump's
@@ -35,9 +92,9 @@ void FuseJumpsAndConditions(std::vector<TStep>& steps) {
 }
 
 // Two line markers in a row (the brace that opens a procedure and its first
-// statement) are offered by one step, and the markers before a decoded
-// instruction by a copy of its step, which stands at the first marker's
-// position; the instruction's own step stays for the jumps that land on it.
+// statement) are offered by one step, and the markers before an instruction
+// by a copy of its step, which stands at the first marker's position; the
+// instruction's own step stays for the jumps that land on it.
 void AttachLines(std::vector<TStep>& steps) {
   for (TStep& step : steps) {
     if (step.Kind != skLine) continue;
@@ -47,7 +104,8 @@ void AttachLines(std::vector<TStep>& steps) {
       step.Next = second.Next;
     }
     const TStep& work = steps[step.Next];
-    if (work.Line >= 0 || work.Kind == skGeneric || work.Kind == skNothing) continue;
+    if (work.Line >= 0 || work.Kind == skNothing || work.Kind == skEnd || work.Kind == skFault)
+      continue;
     const int32_t line = step.Line;
     const int32_t line2 = step.Line2;
     step = work;
@@ -58,133 +116,224 @@ void AttachLines(std::vector<TStep>& steps) {
 
 }  // namespace
 
-void TExecutor::DecodeSteps() {
-  const std::span<const int32_t> words = FCode->Words();
-  const auto end = static_cast<int32_t>(words.size());
-  FSteps.assign(words.size() + 1, TStep{});
-  const auto word = [&](int32_t at) { return at < end ? words[at] : 0; };
-  const auto isExpr = [&](int32_t at) {
-    return static_cast<uint32_t>(word(at)) < static_cast<uint32_t>(FExprs.size());
-  };
-  const auto isAddr = [&](int32_t at) {
-    return static_cast<uint32_t>(word(at)) <= static_cast<uint32_t>(end);
-  };
-  const auto isGlobal = [&](int32_t at) {
-    return static_cast<uint32_t>(word(at)) < static_cast<uint32_t>(FCode->Globals.Count());
-  };
+int32_t TExecutor::OperandWord(int32_t at) const {
+  return at < FCode->End() ? FCode->Words()[at] : 0;
+}
 
-  int32_t pos = 0;
-  while (pos < end) {
-    const TOpcodeInfo* info = FindOpcode(words[pos]);
-    if (!info) break;  // the loop meets it and stops with its message
-    int32_t next = pos + 1;
+bool TExecutor::OperandFits(TOperandKind kind, int32_t word) const {
+  const auto below = [word](int32_t count) {
+    return static_cast<uint32_t>(word) < static_cast<uint32_t>(count);
+  };
+  switch (kind) {
+    case okGlobal:
+      return below(FCode->Globals.Count());
+    case okProc:
+      return below(FCode->Procedures.Count());
+    case okSys:
+      return below(FCode->SystemProcedures.Count());
+    case okExpr:
+      return below(FCode->ExprCount());
+    case okCall:
+      return below(FCode->CallCount());
+    case okAddr:
+      return below(FCode->End() + 1);
+    default:  // locals and temporaries are checked against the running activation
+      return true;
+  }
+}
+
+int32_t TExecutor::AddFault(int32_t word, TOperandKind kind) {
+  TStep& fault = FSteps.emplace_back();
+  fault.Kind = skFault;
+  fault.A = word;
+  fault.B = kind;
+  return static_cast<int32_t>(FSteps.size()) - 1;
+}
+
+int32_t TExecutor::LoopExit(int32_t from, bool isContinue, int32_t& lastLine) {
+  // The straight walk that a break or continue makes through the code,
+  // passing nested loops whole, to the end marker of its own loop. The run
+  // ends where the walk meets the program's end, and stops with the message
+  // of a word the walk cannot pass: an unknown opcode, or an expression or
+  // call operand that refers to nothing.
+  const int32_t end = FCode->End();
+  int32_t depth = 0;
+  int32_t at = from;
+  while (at < end) {
+    const TOpcodeInfo* info = FindOpcode(OperandWord(at));
+    if (!info || info->Code == pcError || info->Code == pcEnd) return at;
+    int32_t next = at + 1;
     for (const TOperandKind kind : info->Operands) {
       if (kind == okText) {
-        while (next < end && words[next] != 0) ++next;
+        while (next < end && OperandWord(next) != 0) ++next;
+      } else if ((kind == okExpr || kind == okCall) && !OperandFits(kind, OperandWord(next))) {
+        return AddFault(OperandWord(next), kind);
+      } else if (kind == okLine) {
+        lastLine = OperandWord(next);
       }
       ++next;
     }
-    if (next > end) break;
-
-    TStep& step = FSteps[pos];
-    step.Next = next;
-    const int32_t a = word(pos + 1);
-    switch (info->Code) {
-      case pcSetGlobal:
-        if (isGlobal(pos + 1) && isExpr(pos + 2)) {
-          step.Kind = skSetGlobal;
-          step.A = a;
-          step.Expr = &FExprs[word(pos + 2)];
-        }
-        break;
-      case pcSetLocal:
-      case pcSetTemp:
-        if (isExpr(pos + 2)) {
-          step.Kind = info->Code == pcSetLocal ? skSetLocal : skSetTemp;
-          step.A = a;
-          step.Expr = &FExprs[word(pos + 2)];
-        }
-        break;
-      case pcSetGlobalItem:
-      case pcSetLocalItem:
-        if ((info->Code == pcSetLocalItem || isGlobal(pos + 1)) && isExpr(pos + 2) &&
-            isExpr(pos + 3)) {
-          step.Kind = info->Code == pcSetLocalItem ? skSetLocalItem : skSetGlobalItem;
-          step.A = a;
-          step.Expr = &FExprs[word(pos + 2)];
-          step.Value = &FExprs[word(pos + 3)];
-        }
-        break;
-      case pcTakeResult:
-        if (static_cast<uint32_t>(word(pos + 2)) <
-            static_cast<uint32_t>(FCode->Procedures.Count())) {
-          step.Kind = skTakeResult;
-          step.A = a;
-          step.B = word(pos + 2);
-        }
-        break;
-      case pcCall:
-        if (static_cast<uint32_t>(a) < static_cast<uint32_t>(FCode->CallCount())) {
-          step.Kind = skCall;
-          step.Call = &FCode->Call(a);
-          step.Arguments = &FArguments[a];
-        }
-        break;
-      case pcSetResult:
-        if (isExpr(pos + 1)) {
-          step.Kind = skSetResult;
-          step.Expr = &FExprs[a];
-        }
-        break;
-      case pcReturn:
-        step.Kind = skReturn;
-        break;
-      case pcEntry:
-        step.Kind = skNothing;
-        break;
-      case pcDecTemp:
-        step.Kind = skDecTemp;
-        step.A = a;
-        break;
-      case pcJump:
-        if (isAddr(pos + 1)) {
-          step.Kind = skJump;
-          step.Next = a;
-        }
-        break;
-      case pcJumpIfFalse:
-      case pcJumpIfNotPositive:
-        if (isAddr(pos + 2)) {
-          step.Kind = info->Code == pcJumpIfFalse ? skJumpIfFalse : skJumpIfNotPositive;
-          step.A = a;
-          step.Else = word(pos + 2);
-        }
-        break;
-      case pcLine:
-        step.Kind = skLine;
-        step.Line = a;
-        break;
-      default:
-        break;
+    next = std::min(next, end);
+    if (info->Code == pcLoopStart) ++depth;
+    if (info->ContinueBack != 0) {
+      if (depth == 0) {
+        const int32_t target = isContinue ? next - info->ContinueBack : next;
+        return OperandFits(okAddr, target) ? target : AddFault(target, okAddr);
+      }
+      --depth;
     }
-    pos = next;
+    at = next;
   }
+  return end;
+}
 
-  // A call goes on at the first step of its procedure, after its pcEntry
-  // (in Else); one into a procedure that has no entry in the code stays
-  // generic, to stop with its message.
-  for (TStep& step : FSteps) {
-    if (step.Kind != skCall) continue;
-    const int32_t proc = step.Call->Int;
-    const int32_t entry =
-        static_cast<uint32_t>(proc) < static_cast<uint32_t>(FCode->Procedures.Count())
-            ? FCode->Procedures[proc].EntryAddress
-            : -1;
-    if (static_cast<uint32_t>(entry) > static_cast<uint32_t>(end)) {
-      step.Kind = skGeneric;
+void TExecutor::DecodeAt(int32_t pos, std::vector<int32_t>& pending) {
+  const int32_t end = FCode->End();
+  const TOpcodeInfo* info = FindOpcode(OperandWord(pos));
+  if (!info || info->Code == pcError) {
+    FSteps[pos].Kind = skFault;
+    FSteps[pos].A = OperandWord(pos);
+    FSteps[pos].B = kOpcodeFault;
+    return;
+  }
+  // The operands in the order of the opcode table; a missing word at the
+  // end of the code reads as 0, as the pseudo-code reads it.
+  int32_t operands[4] = {};
+  int32_t next = pos + 1;
+  size_t count = 0;
+  for (const TOperandKind kind : info->Operands) {
+    const int32_t word = OperandWord(next);
+    if (kind == okText) {
+      std::string& text = FTexts.emplace_back();
+      while (next < end && OperandWord(next) != 0) text += static_cast<char>(OperandWord(next++));
+      operands[count++] = static_cast<int32_t>(FTexts.size()) - 1;
+      ++next;
       continue;
     }
-    step.Else = FSteps[entry].Kind == skNothing ? FSteps[entry].Next : entry;
+    if (!OperandFits(kind, word)) {
+      FSteps[pos].Kind = skFault;
+      FSteps[pos].A = word;
+      FSteps[pos].B = kind;
+      return;
+    }
+    operands[count++] = word;
+    ++next;
+  }
+  next = std::min(next, end);
+  pending.push_back(next);
+
+  TStep& step = FSteps[pos];
+  step.Next = next;
+  step.Kind = PlainKindOf(info->Code);
+  step.A = operands[0];
+  const auto expr = [&](size_t i) { return i < count ? &FExprs[operands[i]] : nullptr; };
+  switch (info->Code) {
+    case pcSetGlobal:
+    case pcSetLocal:
+    case pcSetTemp:
+    case pcInputGlobalItem:
+    case pcInputLocalItem:
+      step.Expr = expr(1);
+      break;
+    case pcSetGlobalItem:
+    case pcSetLocalItem:
+      step.Expr = expr(1);
+      step.Value = expr(2);
+      break;
+    case pcSetGlobalItem2:
+    case pcSetLocalItem2:
+      step.Expr = expr(1);
+      step.Index2 = expr(2);
+      step.Value = expr(3);
+      break;
+    case pcInputGlobalItem2:
+    case pcInputLocalItem2:
+      step.Expr = expr(1);
+      step.Index2 = expr(2);
+      break;
+    case pcSetResult:
+    case pcPrintValue:
+      step.Expr = expr(0);
+      break;
+    case pcTakeResult:
+    case pcTakeSysResult:
+      step.B = operands[1];
+      break;
+    case pcCall:
+    case pcCallSys: {
+      TDatum& call = FCode->Call(operands[0]);
+      const bool user = info->Code == pcCall;
+      // The procedure a call names is checked as an operand of its kind.
+      if (!OperandFits(user ? okProc : okSys, call.Int)) {
+        step.Kind = skFault;
+        step.A = call.Int;
+        step.B = user ? okProc : okSys;
+        return;
+      }
+      step.Kind = user ? skCall : skCallSys;
+      step.Call = &call;
+      step.Arguments = &FArguments[operands[0]];
+      if (user) {
+        const int32_t entry = FCode->Procedures[call.Int].EntryAddress;
+        const int32_t target = OperandFits(okAddr, entry) ? entry : AddFault(entry, okAddr);
+        FSteps[pos].Else = target;
+        pending.push_back(target);
+      }
+      break;
+    }
+    case pcPrintText:
+      step.Kind = skPrintText;
+      break;
+    case pcJump:
+      step.Next = operands[0];
+      pending.push_back(operands[0]);
+      break;
+    case pcJumpIfFalse:
+    case pcJumpIfNotPositive:
+      step.Else = operands[1];
+      pending.push_back(operands[1]);
+      break;
+    case pcLine:
+      step.Line = operands[0];
+      break;
+    case pcBreak:
+    case pcContinue: {
+      int32_t lastLine = -1;
+      const int32_t exit = LoopExit(next, info->Code == pcContinue, lastLine);
+      TStep& leave = FSteps[pos];
+      leave.Kind = skLeaveLoop;
+      leave.Next = exit;
+      leave.B = lastLine;
+      pending.push_back(exit);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void TExecutor::DecodeSteps() {
+  const int32_t end = FCode->End();
+  // One step for each word and one for the end of the code; fault steps for
+  // targets outside the code come after them.
+  FSteps.assign(end + 1, TStep{});
+  FTexts.clear();
+  std::vector<bool> decoded(end + 1, false);
+  // Every instruction the run can reach: the straight walk through the code,
+  // and whatever the jumps, calls and loop exits name.
+  std::vector<int32_t> pending{0};
+  while (!pending.empty()) {
+    const int32_t pos = pending.back();
+    pending.pop_back();
+    if (pos >= end || decoded[pos]) continue;
+    decoded[pos] = true;
+    DecodeAt(pos, pending);
+  }
+
+  // A call goes on at the first step of its procedure, after its pcEntry.
+  for (TStep& step : FSteps) {
+    if (step.Kind == skCall && FSteps[step.Else].Kind == skNothing)
+      step.Else = FSteps[step.Else].Next;
   }
   FuseJumpsAndConditions(FSteps);
   // Steps whose expression is simple compute it themselves.

@@ -129,13 +129,12 @@ void TExecutor::Evaluate(TStackDatum& expr) {
   Pop();
 }
 
-void TExecutor::PrepareExpressions(bool generic) {
-  const TCompiledExpr::TState state = generic ? TCompiledExpr::csGeneric : TCompiledExpr::csUnknown;
+void TExecutor::PrepareExpressions() {
   FExprs.clear();
   FExprs.resize(FCode->ExprCount());
   for (int32_t i = 0; i < FCode->ExprCount(); ++i) {
     FExprs[i].Expr = &FCode->Expr(i);
-    FExprs[i].State = state;
+    FExprs[i].State = TCompiledExpr::csUnknown;
   }
   FArguments.clear();
   FArguments.resize(FCode->CallCount());
@@ -145,7 +144,7 @@ void TExecutor::PrepareExpressions(bool generic) {
     for (TDatum& argument : call.List->Items) {
       TCompiledExpr& compiled = FArguments[i].emplace_back();
       compiled.Expr = argument.List.get();
-      compiled.State = state;
+      compiled.State = TCompiledExpr::csUnknown;
     }
   }
 }
@@ -156,7 +155,7 @@ void TExecutor::Compile(TCompiledExpr& expr) {
 }
 
 void TExecutor::CallSystem(TDatum& call, std::vector<TCompiledExpr>& arguments) {
-  TProcedure& procedure = ProcAt(FCode->SystemProcedures, call.Int);
+  TProcedure& procedure = FCode->SystemProcedures[call.Int];
   if (call.List) {
     if (call.List->Count() != procedure.ArgCount) RuntimeError(Msg(emArgumentCount));
     for (size_t i = 0; i < arguments.size(); ++i) {

@@ -7,7 +7,6 @@
 #include "execution/ExecMessages.h"
 #include "execution/Operators.h"
 #include "execution/ProgramIO.h"
-#include "execution/RunPath.h"
 #include "platform/Format.h"
 #include "platform/IntOverflow.h"
 #include "translator/Errors.h"
@@ -55,9 +54,8 @@ TExecutor::TExecutor(TRunHost& host, TRunControl& control, TPerformerKind kind,
 bool TExecutor::SpeedPause(int milliseconds) {
   if (milliseconds <= 0) return true;
   TEvent& stop = FEvents[reStop];
-  const bool stopped = FControl.PauseWait
-                           ? !FControl.PauseWait(stop, milliseconds)
-                           : stop.Wait(std::chrono::milliseconds(milliseconds));
+  const bool stopped = FControl.PauseWait ? !FControl.PauseWait(stop, milliseconds)
+                                          : stop.Wait(std::chrono::milliseconds(milliseconds));
   // The Stop event is signalled again for the test before the next instruction.
   if (stopped) stop.Set();
   return !stopped;
@@ -85,12 +83,33 @@ bool TExecutor::StopEventTaken() {
   return true;
 }
 
+bool TExecutor::ConditionFalse(const TStep& step) {
+  // A condition the compiled form computes goes straight into its
+  // temporary, as AssignTo would store it.
+  TCompiledExpr& condition = *step.Expr;
+  TScalar value;
+  if (condition.State == TCompiledExpr::csFast && condition.Fast.Evaluate(FContext, value)) {
+    TVar& temp = Temp(step.A);
+    if (StoreScalarQuickly(temp, value)) return IntValueOf(temp) == 0;
+  }
+  AssignTo(CurrentProc().Temporaries, step.A, condition);
+  return IntValueOf(Temp(step.A)) == 0;
+}
+
+bool TExecutor::SimpleConditionFalse(const TStep& step) {
+  TScalar value;
+  if (EvaluateSimple(step.Simple, value)) {
+    TVar& temp = Temp(step.A);
+    if (StoreScalarQuickly(temp, value)) return IntValueOf(temp) == 0;
+  }
+  AssignTo(CurrentProc().Temporaries, step.A, *step.Expr);
+  return IntValueOf(Temp(step.A)) == 0;
+}
+
 void TExecutor::Run(TPseudoCode& code) {
   FCode = &code;
   FProc = 0;
   Enter(&code.Procedures.Get(0));
-  FSkipMode = 0;
-  FSkipDepth = 0;
   FLastLine = -1;
   FStepProc = -1;
   FStepDepth = 0;
@@ -98,390 +117,279 @@ void TExecutor::Run(TPseudoCode& code) {
   FTop = 0;
   FBudgetSpent = false;
   FRemaining = FBudget;
-  const bool plain = PlainRunPath();
-  PrepareExpressions(plain);
-  if (plain)
-    FSteps.assign(code.Words().size() + 1, TStep{});
-  else
-    DecodeSteps();
+  PrepareExpressions();
+  DecodeSteps();
   FSpareActivations.clear();
   FSpareActivations.resize(code.Procedures.Count());
-  code.ClearPosition();
   const TStep* const steps = FSteps.data();
   const TRunControl& control = FControl;
   const bool counted = FBudget != 0;
-  int32_t pos = 0;
-  const TStep* step = nullptr;
-  // Each step ends with a jump of its own to the next step's handler (a
-  // conditional one with one for each way), so that the processor predicts
-  // every such jump from the step and the way it follows.
-  static constexpr void* kHandlers[] = {
-      &&generic,      &&setGlobal,    &&setLocal, &&setTemp,         &&setGlobalItem,
-      &&setLocalItem, &&test,         &&jump,     &&jumpIfFalse,     &&jumpIfNotPositive,
-      &&decTemp,      &&line,         &&call,     &&takeResult,      &&setResult,
-      &&doReturn,     &&returnValue,  &&nothing,  &&setGlobalSimple, &&setLocalSimple,
-      &&testSimple,   &&returnSimple,
+  // The Stop test and the budget before the step at the position: the step
+  // to run, or null when the run ends there.
+  const auto next = [&](int32_t pos) __attribute__((always_inline))->const TStep* {
+    if ((control.PendingBits() & TRunControl::BitOf(reStop)) && StopEventTaken()) return nullptr;
+    if (counted && !BudgetLeft()) return nullptr;
+    return &steps[pos];
   };
-  static_assert(std::size(kHandlers) == skReturnSimple + 1);
-#define ROBOT_NEXT_STEP()                                                                 \
-  do {                                                                                    \
-    if ((control.PendingBits() & TRunControl::BitOf(reStop)) && StopEventTaken()) return; \
-    if (counted && !BudgetLeft()) return;                                                 \
-    step = &steps[pos];                                                                   \
-    goto* kHandlers[step->Kind];                                                          \
-  } while (false)
-  // A conditional step's way on: to Else when toElse holds, else to Next,
-  // each from a jump of its own.
-#define ROBOT_BRANCH(toElse) \
-  do {                       \
-    if (toElse) {            \
-      pos = step->Else;      \
-      ROBOT_NEXT_STEP();     \
-    }                        \
-    pos = step->Next;        \
-    ROBOT_NEXT_STEP();       \
-  } while (false)
-  // The line markers a step carries come first.
-#define ROBOT_OFFER_LINES() \
-  if (step->Line >= 0 && !OfferLines(*step)) return
+  const TStep* step = nullptr;
+  // One handler for each kind of step, in the order of the list. Each ends
+  // with a jump of its own to the next step's handler, so that the processor
+  // predicts every such jump from the step it follows.
+#define ROBOT_STEP_HANDLER(name, meaning) &&step##name,
+  static constexpr void* kHandlers[] = {ROBOT_STEPS(ROBOT_STEP_HANDLER)};
+#undef ROBOT_STEP_HANDLER
   try {
-    ROBOT_NEXT_STEP();
-  generic:
-    code.Position = pos;
-    if (!RunInstruction()) return;
-    pos = code.Position;
-    ROBOT_NEXT_STEP();
-  setGlobal:
-    ROBOT_OFFER_LINES();
+    if (!(step = next(0))) return;
+    goto* kHandlers[step->Kind];
+
+  stepEnd:
+    return;
+
+  stepFault:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
+    Fault(*step);
+
+  stepSetGlobal:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
     AssignTo(code.Globals, step->A, *step->Expr);
-    pos = step->Next;
-    ROBOT_NEXT_STEP();
-  setLocal:
-    ROBOT_OFFER_LINES();
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepSetLocal:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
     AssignTo(CurrentProc().Variables, step->A, *step->Expr);
-    pos = step->Next;
-    ROBOT_NEXT_STEP();
-  setTemp:
-    ROBOT_OFFER_LINES();
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepSetTemp:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
     AssignTo(CurrentProc().Temporaries, step->A, *step->Expr);
-    pos = step->Next;
-    ROBOT_NEXT_STEP();
-  setGlobalItem:
-    ROBOT_OFFER_LINES();
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepSetGlobalItem:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
     AssignElement(code.Globals, step->A, *step->Expr, *step->Value);
-    pos = step->Next;
-    ROBOT_NEXT_STEP();
-  setLocalItem:
-    ROBOT_OFFER_LINES();
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepSetLocalItem:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
     AssignElement(CurrentProc().Variables, step->A, *step->Expr, *step->Value);
-    pos = step->Next;
-    ROBOT_NEXT_STEP();
-  test : {
-    ROBOT_OFFER_LINES();
-    // A condition the compiled form computes goes straight into its
-    // temporary, as AssignTo would store it.
-    TCompiledExpr& condition = *step->Expr;
-    TScalar value;
-    if (condition.State == TCompiledExpr::csFast && condition.Fast.Evaluate(FContext, value)) {
-      TVar& temp = Temp(step->A);
-      if (StoreScalarQuickly(temp, value)) ROBOT_BRANCH(IntValueOf(temp) == 0);
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepSetGlobalItem2:
+  stepSetLocalItem2:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
+    AssignElement2(*step);
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepTest : {
+    if (step->Line >= 0 && !OfferLines(*step)) return;
+    if (ConditionFalse(*step)) {
+      if (!(step = next(step->Else))) return;
+      goto* kHandlers[step->Kind];
     }
-    AssignTo(CurrentProc().Temporaries, step->A, condition);
-    ROBOT_BRANCH(IntValueOf(Temp(step->A)) == 0);
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
   }
-  jump:
-    ROBOT_OFFER_LINES();
-    pos = step->Next;
-    ROBOT_NEXT_STEP();
-  jumpIfFalse:
-    ROBOT_OFFER_LINES();
-    ROBOT_BRANCH(IntValueOf(Temp(step->A)) == 0);
-  jumpIfNotPositive:
-    ROBOT_OFFER_LINES();
-    ROBOT_BRANCH(IntValueOf(Temp(step->A)) <= 0);
-  decTemp : {
-    ROBOT_OFFER_LINES();
+
+  stepJump:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepLeaveLoop:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
+    if (step->B >= 0) FLine = step->B;
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepJumpIfFalse:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
+    if (IntValueOf(Temp(step->A)) == 0) {
+      if (!(step = next(step->Else))) return;
+      goto* kHandlers[step->Kind];
+    }
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepJumpIfNotPositive:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
+    if (IntValueOf(Temp(step->A)) <= 0) {
+      if (!(step = next(step->Else))) return;
+      goto* kHandlers[step->Kind];
+    }
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepDecTemp : {
+    if (step->Line >= 0 && !OfferLines(*step)) return;
     TVar& counter = Temp(step->A);
     SetIntSlot(counter, CheckedSub(counter.Int, 1));
-    pos = step->Next;
-    ROBOT_NEXT_STEP();
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
   }
-  line:
+
+  stepLine:
     if (!OfferLines(*step)) return;
-    pos = step->Next;
-    ROBOT_NEXT_STEP();
-  call:
-    ROBOT_OFFER_LINES();
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepCall:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
     if (++FCallsSinceYield == kCallsPerYield) {
       FCallsSinceYield = 0;
       std::this_thread::yield();
     }
-    code.Position = step->Next;
-    CallProcedure(*step->Call, *step->Arguments);
-    pos = step->Else;
-    ROBOT_NEXT_STEP();
-  takeResult:
-    ROBOT_OFFER_LINES();
+    CallProcedure(*step->Call, *step->Arguments, step->Next);
+    if (!(step = next(step->Else))) return;
+    goto* kHandlers[step->Kind];
+
+  stepCallSys:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
+    CallSystem(*step->Call, *step->Arguments);
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepTakeResult:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
     // The result of a procedure that called itself is in the running record.
     StoreValue(Temp(step->A), (step->B == FProc ? *FCurrent : code.Procedures[step->B]).Result,
                true);
-    pos = step->Next;
-    ROBOT_NEXT_STEP();
-  setResult:
-    ROBOT_OFFER_LINES();
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepTakeSysResult:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
+    StoreValue(Temp(step->A), code.SystemProcedures[step->B].Result, true);
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepSetResult:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
     SetResultOf(*step->Expr);
-    pos = step->Next;
-    ROBOT_NEXT_STEP();
-  doReturn:
-    ROBOT_OFFER_LINES();
-    code.Position = step->Next;
-    Return();
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepReturn:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
+    step = &steps[Return()];
     goto returned;
-  returnValue:
-    ROBOT_OFFER_LINES();
+
+  stepReturnValue:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
     SetResultOf(*step->Expr);
-    code.Position = step->Next;
-    Return();
+    step = &steps[Return()];
   returned:
-    // A call in an expression goes on with taking its result at once.
-    pos = code.Position;
-    if (steps[pos].Kind == skTakeResult) {
-      step = &steps[pos];
-      goto takeResult;
-    }
-    ROBOT_NEXT_STEP();
-  setGlobalSimple:
-  setLocalSimple : {
-    ROBOT_OFFER_LINES();
+    // A call in an expression takes its result at once.
+    if (step->Kind == skTakeResult) goto stepTakeResult;
+    if (!(step = next(step - steps))) return;
+    goto* kHandlers[step->Kind];
+
+  stepPrintText:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
+    PrintText(FTexts[step->A]);
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepPrintValue:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
+    PrintValue(*step->Expr);
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepNewLine:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
+    EndOutputLine();
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepInputGlobal:
+  stepInputLocal:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
+    InputInto(*step);
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepNothing:
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepSetGlobalSimple:
+  stepSetLocalSimple : {
+    if (step->Line >= 0 && !OfferLines(*step)) return;
     TVarList& list = step->Kind == skSetLocalSimple ? CurrentProc().Variables : code.Globals;
     TScalar value;
     if (!EvaluateSimple(step->Simple, value) || !StoreScalarQuickly(VarAt(list, step->A), value))
       AssignTo(list, step->A, *step->Expr);
-    pos = step->Next;
-    ROBOT_NEXT_STEP();
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
   }
-  testSimple : {
-    ROBOT_OFFER_LINES();
-    TScalar value;
-    if (EvaluateSimple(step->Simple, value)) {
-      TVar& temp = Temp(step->A);
-      if (StoreScalarQuickly(temp, value)) ROBOT_BRANCH(IntValueOf(temp) == 0);
+
+  stepTestSimple:
+    if (step->Line >= 0 && !OfferLines(*step)) return;
+    if (SimpleConditionFalse(*step)) {
+      if (!(step = next(step->Else))) return;
+      goto* kHandlers[step->Kind];
     }
-    AssignTo(CurrentProc().Temporaries, step->A, *step->Expr);
-    ROBOT_BRANCH(IntValueOf(Temp(step->A)) == 0);
-  }
-  returnSimple : {
-    ROBOT_OFFER_LINES();
+    if (!(step = next(step->Next))) return;
+    goto* kHandlers[step->Kind];
+
+  stepReturnSimple : {
+    if (step->Line >= 0 && !OfferLines(*step)) return;
     TScalar value;
     if (EvaluateSimple(step->Simple, value))
       SetResult(CurrentProc().Result, value);
     else
       SetResultOf(*step->Expr);
-    code.Position = step->Next;
-    Return();
+    step = &steps[Return()];
     goto returned;
   }
-  nothing:
-    pos = step->Next;
-    ROBOT_NEXT_STEP();
   } catch (const EStopProgram&) {
   }
-#undef ROBOT_NEXT_STEP
-#undef ROBOT_OFFER_LINES
-#undef ROBOT_BRANCH
 }
 
-bool TExecutor::RunInstruction() {
-  const int32_t opcode = ReadWord();
-  switch (opcode) {
-    case pcEnd:
-      return false;
-    case pcSetGlobal: {  // global, expr: global := value
-      const int32_t var = ReadWord();
-      AssignTo(FCode->Globals, var, ExprAt(ReadWord()));
+void TExecutor::AssignElement2(const TStep& step) {
+  Evaluate(*step.Expr);
+  Evaluate(*step.Index2);
+  Evaluate(*step.Value);
+  TVar& array = step.Kind == skSetGlobalItem2 ? FCode->Globals[step.A] : Local(step.A);
+  SetElement(array, step.Value->Expr->Result, step.Expr->Expr->Result, &step.Index2->Expr->Result);
+}
+
+void TExecutor::PrintValue(TCompiledExpr& value) {
+  Evaluate(value);
+  const std::string text = FormatValue(value.Expr->Result);
+  if (!text.empty()) PrintText(text);
+}
+
+void TExecutor::InputInto(const TStep& step) {
+  if (step.Expr) Evaluate(*step.Expr);
+  if (step.Index2) Evaluate(*step.Index2);
+  Input(step.Kind == skInputGlobal ? FCode->Globals[step.A] : Local(step.A),
+        step.Expr ? step.Expr->Expr : nullptr, step.Index2 ? step.Index2->Expr : nullptr);
+}
+
+void TExecutor::Fault(const TStep& step) {
+  // A reference to a list names the list's own error; any other word is an
+  // unknown instruction.
+  switch (step.B) {
+    case okGlobal:
+      FCode->Globals.Get(step.A);
       break;
-    }
-    case pcSetGlobalItem: {  // global, expr index, expr value: element := value
-      const int32_t var = ReadWord();
-      TCompiledExpr& index = ExprAt(ReadWord());
-      AssignElement(FCode->Globals, var, index, ExprAt(ReadWord()));
+    case okProc:
+      FCode->Procedures.Get(step.A);
       break;
-    }
-    case pcSetGlobalItem2:   // global, expr i, expr j, expr value
-    case pcSetLocalItem2: {  // local, expr i, expr j, expr value
-      const int32_t var = ReadWord();
-      TCompiledExpr& index1 = ExprAt(ReadWord());
-      TCompiledExpr& index2 = ExprAt(ReadWord());
-      TCompiledExpr& value = ExprAt(ReadWord());
-      Evaluate(index1);
-      Evaluate(index2);
-      Evaluate(value);
-      SetElement(opcode == pcSetGlobalItem2 ? Global(var) : Local(var), value.Expr->Result,
-                 index1.Expr->Result, &index2.Expr->Result);
-      break;
-    }
-    case pcSetLocal: {  // local, expr
-      const int32_t var = ReadWord();
-      AssignTo(CurrentProc().Variables, var, ExprAt(ReadWord()));
-      break;
-    }
-    case pcSetLocalItem: {  // local, expr index, expr value
-      const int32_t var = ReadWord();
-      TCompiledExpr& index = ExprAt(ReadWord());
-      AssignElement(CurrentProc().Variables, var, index, ExprAt(ReadWord()));
-      break;
-    }
-    case pcSetTemp: {  // temp, expr: temporary := value
-      const int32_t temp = ReadWord();
-      AssignTo(CurrentProc().Temporaries, temp, ExprAt(ReadWord()));
-      break;
-    }
-    case pcTakeResult: {  // temp, proc: temporary := the procedure's result (deep)
-      const int32_t temp = ReadWord();
-      const int32_t proc = ReadWord();
-      StoreValue(Temp(temp), ProcAt(FCode->Procedures, proc).Result, true);
-      break;
-    }
-    case pcTakeSysResult: {  // temp, sys: temporary := the system procedure's result
-      const int32_t temp = ReadWord();
-      const int32_t sys = ReadWord();
-      StoreValue(Temp(temp), ProcAt(FCode->SystemProcedures, sys).Result, true);
-      break;
-    }
-    case pcCall: {  // call: a user procedure
-      const int32_t word = ReadWord();
-      TDatum& call = CallAt(word);
-      CallProcedure(call, FArguments[word]);
-      break;
-    }
-    case pcCallSys: {  // call: a system procedure
-      const int32_t word = ReadWord();
-      TDatum& call = CallAt(word);
-      CallSystem(call, FArguments[word]);
-      break;
-    }
-    case pcEntry:  // the first instruction of a procedure
-      break;
-    case pcSetResult:  // expr: the procedure's result := value, type included
-      SetResultOf(ExprAt(ReadWord()));
-      break;
-    case pcReturn:
-      Return();
-      break;
-    case pcPrintText:  // text
-      PrintText(FCode->ReadText());
-      break;
-    case pcPrintValue: {  // expr: print with the width and decimals of its result
-      TCompiledExpr& value = ExprAt(ReadWord());
-      Evaluate(value);
-      const std::string text = FormatValue(value.Expr->Result);
-      if (!text.empty()) PrintText(text);
-      break;
-    }
-    case pcNewLine:
-      EndOutputLine();
-      break;
-    case pcInputGlobal:
-    case pcInputGlobalItem:
-    case pcInputGlobalItem2:
-    case pcInputLocal:
-    case pcInputLocalItem:
-    case pcInputLocalItem2: {  // global or local [, expr i [, expr j]]
-      const bool global = opcode <= pcInputGlobalItem2;
-      const int32_t indexes = opcode - (global ? pcInputGlobal : pcInputLocal);
-      const int32_t var = ReadWord();
-      TCompiledExpr* index1 = indexes >= 1 ? &ExprAt(ReadWord()) : nullptr;
-      TCompiledExpr* index2 = indexes >= 2 ? &ExprAt(ReadWord()) : nullptr;
-      if (index1) Evaluate(*index1);
-      if (index2) Evaluate(*index2);
-      Input(global ? Global(var) : Local(var), index1 ? index1->Expr : nullptr,
-            index2 ? index2->Expr : nullptr);
-      break;
-    }
-    case pcDecTemp: {  // temp: its int value - 1
-      TVar& counter = Temp(ReadWord());
-      SetIntSlot(counter, CheckedSub(counter.Int, 1));
-      break;
-    }
-    case pcJump:  // addr
-      FCode->Position = AddressAt(ReadWord());
-      break;
-    case pcJumpIfFalse:          // temp, addr: jump when its int value is 0
-    case pcJumpIfNotPositive: {  // temp, addr: jump when its int value is 0 or less
-      const int32_t value = IntValueOf(Temp(ReadWord()));
-      const int32_t target = ReadWord();
-      if (opcode == pcJumpIfFalse ? value == 0 : value <= 0) FCode->Position = AddressAt(target);
-      break;
-    }
-    case pcLoopStart:
-      break;
-    case pcBreak:
-    case pcContinue:
-      FSkipMode = opcode == pcBreak ? 1 : 2;
-      FSkipDepth = 0;
-      return SkipToLoopEnd();
-    case pcRepeatEnd:
-    case pcForEnd:
-    case pcWhileEnd:
-      break;
-    case pcLine:  // line: a new source line is offered to the debugging control
-      FLine = ReadWord();
-      if (FLine != FLastLine) {
-        FLastLine = FLine;
-        if (LineCheck() == TLineAnswer::Stop) return false;
-      }
+    case okSys:
+      FCode->SystemProcedures.Get(step.A);
       break;
     default:
-      RuntimeError(Format(Msg(emUnknownOpcode), opcode));
+      break;
   }
-  return true;
-}
-
-bool TExecutor::SkipToLoopEnd() {
-  // Walks the instructions without doing them, each one still tested for
-  // Stop and counted, until the end marker of the innermost loop; nested
-  // loops are passed whole. The operands are checked as a run checks them.
-  while (FSkipMode != 0) {
-    const int32_t opcode = ReadWord();
-    if (!NextInstructionAllowed()) return false;
-    const TOpcodeInfo* info = FindOpcode(opcode);
-    if (!info || opcode == pcError) RuntimeError(Format(Msg(emUnknownOpcode), opcode));
-    if (opcode == pcEnd) return false;
-    int32_t first = 0;  // the first operand
-    for (size_t i = 0; i < info->Operands.size(); ++i) {
-      const TOperandKind kind = info->Operands[i];
-      if (kind == okText) {
-        SkipText();
-        continue;
-      }
-      const int32_t operand = ReadWord();
-      if (kind == okExpr) ExprAt(operand);
-      if (kind == okCall) CallAt(operand);
-      if (i == 0) first = operand;
-    }
-    switch (opcode) {
-      case pcLoopStart:
-        ++FSkipDepth;
-        break;
-      case pcRepeatEnd:
-        EndOfLoop(kRepeatContinueBack);
-        break;
-      case pcForEnd:
-        EndOfLoop(kForContinueBack);
-        break;
-      case pcWhileEnd:
-        EndOfLoop(kWhileContinueBack);
-        break;
-      case pcLine:
-        FLine = first;
-        break;
-      default:
-        break;
-    }
-  }
-  if (static_cast<uint32_t>(FCode->Position) > static_cast<uint32_t>(FCode->End()))
-    Malformed(FCode->Position);
-  return true;
+  RuntimeError(Format(Msg(emUnknownOpcode), step.A));
 }
 
 void TExecutor::SetResultOf(TCompiledExpr& value) {
@@ -492,16 +400,17 @@ void TExecutor::SetResultOf(TCompiledExpr& value) {
     CopyValue(CurrentProc().Result, value.Expr->Result);
 }
 
-void TExecutor::Return() {
+int32_t TExecutor::Return() {
   // Only the return of the activation a Step was given in moves its target:
   // the returns of the activations it called, recursive ones included, are
   // part of the step.
   const bool stepTarget = FProc == FStepProc && CurrentProc().Depth == FStepDepth;
-  ReturnFromProcedure();
+  const int32_t returnTo = ReturnFromProcedure();
   if (stepTarget) {
     FStepProc = FProc;
     FStepDepth = CurrentProc().Depth;
   }
+  return returnTo;
 }
 
 void TExecutor::SetElement(TVar& array, const TDatum& value, const TDatum& index1,
@@ -548,25 +457,6 @@ void TExecutor::AssignElement(TVarList& list, int32_t var, TCompiledExpr& index,
   SetElement(VarAt(list, var), value.Expr->Result, index.Expr->Result, nullptr);
 }
 
-void TExecutor::Malformed(int32_t word) {
-  RuntimeError(Format(Msg(emUnknownOpcode), word));
-}
-
-void TExecutor::SkipText() {
-  while (ReadWord() != 0) {
-  }
-}
-
-void TExecutor::EndOfLoop(int32_t continueBack) {
-  if (FSkipMode == 0) return;
-  if (FSkipDepth > 0) {
-    --FSkipDepth;
-    return;
-  }
-  if (FSkipMode == 2) FCode->Position -= continueBack;
-  FSkipMode = 0;
-}
-
 void TExecutor::CopyActivation(TProcedure& to, const TProcedure& from) {
   // A spare record comes from an activation of the same procedure, so its
   // names and its constant fields already match; the shape is checked all
@@ -605,10 +495,11 @@ void TExecutor::CopyValues(TVarList& to, const TVarList& from, int32_t first) {
   }
 }
 
-void TExecutor::CallProcedure(TDatum& call, std::vector<TCompiledExpr>& arguments) {
+void TExecutor::CallProcedure(TDatum& call, std::vector<TCompiledExpr>& arguments,
+                              int32_t returnTo) {
   const int32_t index = call.Int;
   TProcList& procedures = FCode->Procedures;
-  TProcedure* activation = &ProcAt(procedures, index);
+  TProcedure* activation = &procedures[index];
   if (activation->Active) {
     if (activation->Depth > 1000) RuntimeError(Msg(emRecursionLimit));
     // The first spare record becomes the list's entry and saves the
@@ -624,13 +515,12 @@ void TExecutor::CallProcedure(TDatum& call, std::vector<TCompiledExpr>& argument
     activation = &nested;
   }
   activation->CallerIndex = FProc;
-  activation->ReturnAddress = FCode->Position;
+  activation->ReturnAddress = returnTo;
   activation->Active = true;
   if (call.List) {
     if (call.List->Count() != activation->ArgCount) RuntimeError(Msg(emArgumentCount));
     PassArguments(arguments, activation->Variables);
   }
-  FCode->Position = AddressAt(activation->EntryAddress);
   FProc = index;
   Enter(activation);
 }
@@ -670,12 +560,12 @@ void TExecutor::PassArguments(std::vector<TCompiledExpr>& arguments, TVarList& v
   }
 }
 
-void TExecutor::ReturnFromProcedure() {
+int32_t TExecutor::ReturnFromProcedure() {
   const int32_t index = FProc;
   TProcedure& activation = CurrentProc();
   activation.Active = false;
   FProc = activation.CallerIndex;
-  FCode->Position = activation.ReturnAddress;
+  const int32_t returnTo = activation.ReturnAddress;
   if (FProc < 0) throw EStopProgram();
   TProcedure* caller = nullptr;
   if (activation.SavedActivation) {
@@ -689,4 +579,5 @@ void TExecutor::ReturnFromProcedure() {
     if (FProc == index) caller = previous;
   }
   Enter(caller ? caller : &FCode->Procedures[FProc]);
+  return returnTo;
 }

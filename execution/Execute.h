@@ -1,9 +1,7 @@
 // TExecutor: the interpreter of one translated program.
 //
 // Runs the pseudo-code from word 0 as decoded steps (Steps.h), one handler
-// per kind of step, each ending with a jump of its own to the next; the
-// instructions without a step run word by word with one switch over the
-// opcodes (on the plain path of RunPath.h, every instruction does). It keeps
+// per kind of step, each ending with a jump of its own to the next. It keeps
 // the chain of procedure activations in the program's own procedure list,
 // evaluates expressions through their compiled forms or on a
 // value stack of its own, calls the built-ins and the performer, prints and
@@ -77,8 +75,6 @@ class TExecutor {
   int32_t FSavedStyle = 0;
 
   // State of Run.
-  int32_t FSkipMode = 0;  // 0 none, 1 break, 2 continue
-  int32_t FSkipDepth = 0;
   int32_t FLastLine = -1;
   int32_t FStepProc = -1;  // where a Step pauses; -1 no target
   int32_t FStepDepth = 0;
@@ -109,21 +105,32 @@ class TExecutor {
   std::vector<TCompiledExpr> FExprs;
   std::vector<std::vector<TCompiledExpr>> FArguments;
   // The decoded instructions by word position (Steps.h), made at the start
-  // of Run after the tables above.
+  // of Run after the tables above, and the texts their prints print.
   std::vector<TStep> FSteps;
+  std::vector<std::string> FTexts;
 
-  // Decodes the code into FSteps (Decode.cpp).
+  // Decoding (Decode.cpp). Decodes the code into FSteps and FTexts.
   void DecodeSteps();
-  // Runs the instruction at the code's position word by word and leaves the
-  // position at the next one; false when the run ends there (its end, a stop
-  // at a line, the budget spent while a break or continue passes a loop).
-  bool RunInstruction();
-  // After a break or continue: passes the instructions up to the end of the
-  // loop without doing them; false when the run ends meanwhile.
-  bool SkipToLoopEnd();
-  // The Stop test and the budget before an instruction: false when the run
-  // ends here.
-  bool NextInstructionAllowed() { return !StopSignalled() && (FBudget == 0 || BudgetLeft()); }
+  // Decodes the instruction at the position into its step; the positions
+  // the run may go on at from there are added to pending.
+  void DecodeAt(int32_t pos, std::vector<int32_t>& pending);
+  // The word at the position; 0 past the end of the code, as it reads there.
+  int32_t OperandWord(int32_t at) const;
+  // Whether an operand word of the kind refers to something of the program.
+  bool OperandFits(TOperandKind kind, int32_t word) const;
+  // A fault step after the code's own steps, for a target outside the code.
+  int32_t AddFault(int32_t word, TOperandKind kind);
+  // Where a break (or a continue) whose next instruction is at from leaves
+  // its loop; lastLine receives the last line marker it passes on the way.
+  int32_t LoopExit(int32_t from, bool isContinue, int32_t& lastLine);
+  // The fault step's run-time error.
+  [[noreturn]] void Fault(const TStep& step);
+  // The rarer steps, kept out of the loop so that the common ones keep its
+  // registers: an element of a two-index array := value, printing a value,
+  // and reading into a variable or an element.
+  [[gnu::noinline]] void AssignElement2(const TStep& step);
+  [[gnu::noinline]] void PrintValue(TCompiledExpr& value);
+  [[gnu::noinline]] void InputInto(const TStep& step);
   // Counts an instruction against the budget: false when it is spent.
   bool BudgetLeft() {
     if (FRemaining-- != 0) return true;
@@ -132,23 +139,27 @@ class TExecutor {
   }
   // Offers the step's new lines to the debugging control (a line met again
   // at once is no new line); false when the run stops there.
-  bool OfferLines(const TStep& step) {
+  [[gnu::always_inline]] bool OfferLines(const TStep& step) {
     return OfferLine(step.Line) && (step.Line2 < 0 || OfferLine(step.Line2));
   }
-  bool OfferLine(int32_t line) {
+  [[gnu::always_inline]] bool OfferLine(int32_t line) {
     FLine = line;
     if (line == FLastLine) return true;
     FLastLine = line;
     return LineCheck() == TLineAnswer::Go;
   }
+  // A Test step: its temporary := its condition; whether that is false
+  // (an int value of 0).
+  [[gnu::always_inline]] inline bool ConditionFalse(const TStep& step);
+  // The same for a TestSimple step.
+  [[gnu::always_inline]] inline bool SimpleConditionFalse(const TStep& step);
   // pcSetResult: the running procedure's result := value, type included.
   void SetResultOf(TCompiledExpr& value);
   // pcReturn: the return, after which a Step that leaves the procedure
-  // pauses in the caller.
-  void Return();
+  // pauses in the caller; the position the caller goes on at.
+  int32_t Return();
 
   // Operands and the current activation (inline helpers of the loop).
-  int32_t ReadWord() { return FCode->ReadWord(); }
   TProcedure& CurrentProc() { return *FCurrent; }
   // Makes the activation the running one.
   void Enter(TProcedure* activation) {
@@ -158,54 +169,31 @@ class TExecutor {
     FContext.LocalCount = activation->Variables.Count();
     FContext.TempCount = activation->Temporaries.Count();
   }
-  // Operands are checked inline, so that code the translator got wrong
-  // stops with a message instead of reading outside the program's lists.
+  // Locals and temporaries are checked against the running activation, so
+  // that code the translator got wrong stops with a message instead of
+  // reading outside the activation's lists.
   static TVar& VarAt(TVarList& list, int32_t index) {
-    return static_cast<uint32_t>(index) < static_cast<uint32_t>(list.Count()) ? list[index]
-                                                                              : list.Get(index);
-  }
-  static TProcedure& ProcAt(TProcList& list, int32_t index) {
     return static_cast<uint32_t>(index) < static_cast<uint32_t>(list.Count()) ? list[index]
                                                                               : list.Get(index);
   }
   TVar& Global(int32_t index) { return VarAt(FCode->Globals, index); }
   TVar& Local(int32_t index) { return VarAt(CurrentProc().Variables, index); }
   TVar& Temp(int32_t index) { return VarAt(CurrentProc().Temporaries, index); }
-  TCompiledExpr& ExprAt(int32_t word) {
-    if (static_cast<uint32_t>(word) >= FExprs.size()) Malformed(word);
-    return FExprs[word];
-  }
-  TDatum& CallAt(int32_t word) {
-    if (static_cast<uint32_t>(word) >= static_cast<uint32_t>(FCode->CallCount())) Malformed(word);
-    return FCode->Call(word);
-  }
-  // A jump target: a word index within the code.
-  int32_t AddressAt(int32_t word) {
-    if (static_cast<uint32_t>(word) > static_cast<uint32_t>(FCode->End())) Malformed(word);
-    return word;
-  }
-  // An operand word that refers to nothing of the program stops the run as
-  // an unknown instruction would.
-  [[noreturn]] static void Malformed(int32_t word);
-  // Moves past a text operand without reading it.
-  void SkipText();
-  // A loop's end marker: ends a break or continue scan of this loop (a
-  // continue steps back by continueBack words), or closes a nested loop.
-  void EndOfLoop(int32_t continueBack);
 
   // Calls and returns (Execute.cpp). A call makes the procedure's record its
   // new activation (a copy of it when the procedure is already running),
-  // passes the arguments and jumps to the entry; a return goes back to the
-  // caller, puts a replaced activation back with the result, and raises
-  // EStopProgram when the main program returns.
-  void CallProcedure(TDatum& call, std::vector<TCompiledExpr>& arguments);
+  // which returns to returnTo, and passes the arguments; a return goes back
+  // to the caller, puts a replaced activation back with the result, and
+  // raises EStopProgram when the main program returns; its result is the
+  // position the caller goes on at.
+  void CallProcedure(TDatum& call, std::vector<TCompiledExpr>& arguments, int32_t returnTo);
   // Evaluates the arguments of a call against the caller's activation and
   // stores them into the called activation's first variables (deep).
   void PassArguments(std::vector<TCompiledExpr>& arguments, TVarList& variables);
   // Arguments up to this many are passed from their compiled forms without
   // going through their expressions' results.
   static constexpr size_t kQuickArguments = 8;
-  void ReturnFromProcedure();
+  int32_t ReturnFromProcedure();
   // The Stop test before an instruction: consumes a Stop signal.
   bool StopSignalled() {
     return (FControl.PendingBits() & TRunControl::BitOf(reStop)) && StopEventTaken();
@@ -303,9 +291,8 @@ class TExecutor {
   void AssignElement(TVarList& list, int32_t var, TCompiledExpr& index, TCompiledExpr& value);
   // Compiles the expression at its first evaluation.
   void Compile(TCompiledExpr& expr);
-  // Makes the tables of compiled expressions of the code, none compiled yet;
-  // generic: none is ever compiled (the plain path, RunPath.h).
-  void PrepareExpressions(bool generic);
+  // Makes the tables of compiled expressions of the code, none compiled yet.
+  void PrepareExpressions();
   // The value of a compiled expression into its result, as CopyValue copies it.
   static void SetResult(TDatum& result, const TScalar& value) {
     if (!result.HasStorage() && result.Size1 == 0 && !result.Index1) {

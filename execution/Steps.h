@@ -1,20 +1,20 @@
 // The decoded form of the pseudo-code that the interpreter's loop runs.
 //
-// Before a run the code is walked once front to back, and every instruction
-// the loop runs often gets a step at its word position: its operands checked
-// and looked up (the expression objects with their compiled forms, the call
-// items, the jump targets) and the position of the step after it. Then steps
-// are fused: a condition with its conditional jump (and the jump that may
-// follow it) becomes one step, a jump to a jump goes straight to the end of
-// the chain, a result goes with its return, a call knows its procedure's
-// first step, a step whose expression is simple computes it itself, and the
-// line markers before an instruction are offered by the instruction's own
-// step. Every other position keeps skGeneric, for which the loop runs the
-// instruction at that position word by word as the pseudo-code has it: the
-// rare instructions, operands that refer to nothing of the program (which
-// end the run with their message) and positions that are no instruction's
-// start. Positions stay word indexes, so jumps, returns and the loop ends'
-// scans work on steps and words alike.
+// Before a run the decoder (Decode.cpp) walks the code by the opcode table
+// and gives every instruction a step at its word position: its operands
+// checked against the program's lists and looked up (the expression objects
+// with their compiled forms, the call items, the texts, the jump targets) and
+// the position of the step after it. A break or a continue becomes a jump to
+// where the end of its loop sends it. An instruction the decoder cannot accept
+// (an unknown opcode, an operand that refers to nothing of the program)
+// becomes a fault step, which stops the run with its message when the run
+// gets there. Then steps are fused: a condition with its conditional jump
+// (and the jump that may follow it) becomes one step, a jump to a jump goes
+// straight to the end of the chain, a result goes with its return, a call
+// knows its procedure's first step, a step whose expression is simple
+// computes it itself, and the line markers before an instruction are offered
+// by the instruction's own step. Positions stay word indexes, so jumps and
+// returns land on steps as they would on words.
 #pragma once
 
 #include <cstdint>
@@ -22,35 +22,53 @@
 
 #include "execution/FastExpr.h"
 
-enum TStepKind : uint8_t {
-  skGeneric,            // the instruction at the position, read word by word
-  skSetGlobal,          // global A := Expr
-  skSetLocal,           // local A := Expr
-  skSetTemp,            // temporary A := Expr
-  skSetGlobalItem,      // global A [Expr] := Value
-  skSetLocalItem,       // local A [Expr] := Value
-  skTest,               // temporary A := Expr; at Else when its int value is 0, else at Next
-  skJump,               // at Next
-  skJumpIfFalse,        // at Else when temporary A's int value is 0, else at Next
-  skJumpIfNotPositive,  // at Else when temporary A's int value is 0 or less, else at Next
-  skDecTemp,            // temporary A's int value - 1
-  skLine,               // only the new source lines
-  skCall,               // the user procedure of Call with its Arguments; its first step at Else
-  skTakeResult,         // temporary A := the result of user procedure B (deep)
-  skSetResult,          // the running procedure's result := Expr
-  skReturn,             // return from the running procedure
-  skReturnValue,        // the running procedure's result := Expr, and return
-  skNothing,            // pcEntry, pcLoopStart: nothing to do
-  // The same with a simple expression (Simple), computed by the step itself:
-  skSetGlobalSimple,
-  skSetLocalSimple,
-  skTestSimple,
-  skReturnSimple,  // of skReturnValue
-};
+// The operand kind of a fault step whose word is no opcode.
+constexpr int32_t kOpcodeFault = -1;
+
+// The kinds of step: name and what the step does. The interpreter's handler
+// table is made from this list, one handler for each kind in this order.
+#define ROBOT_STEPS(STEP)                                                                    \
+  STEP(End, "the end of the program: the run ends")                                          \
+  STEP(Fault, "stops the run: A the word at fault, B its operand kind (kOpcodeFault)")       \
+  STEP(SetGlobal, "global A := Expr")                                                        \
+  STEP(SetLocal, "local A := Expr")                                                          \
+  STEP(SetTemp, "temporary A := Expr")                                                       \
+  STEP(SetGlobalItem, "global A [Expr] := Value")                                            \
+  STEP(SetLocalItem, "local A [Expr] := Value")                                              \
+  STEP(SetGlobalItem2, "global A [Expr, Index2] := Value")                                   \
+  STEP(SetLocalItem2, "local A [Expr, Index2] := Value")                                     \
+  STEP(Test, "temporary A := Expr; at Else when its int value is 0, else at Next")           \
+  STEP(Jump, "at Next")                                                                      \
+  STEP(LeaveLoop, "break or continue: at Next, with line B (-1 none) as the last line met")  \
+  STEP(JumpIfFalse, "at Else when temporary A's int value is 0, else at Next")               \
+  STEP(JumpIfNotPositive, "at Else when temporary A's int value is 0 or less, else at Next") \
+  STEP(DecTemp, "temporary A's int value - 1")                                               \
+  STEP(Line, "only the new source lines")                                                    \
+  STEP(Call, "the user procedure of Call with its Arguments; its first step at Else")        \
+  STEP(CallSys, "the system procedure of Call with its Arguments")                           \
+  STEP(TakeResult, "temporary A := the result of user procedure B (deep)")                   \
+  STEP(TakeSysResult, "temporary A := the result of system procedure B (deep)")              \
+  STEP(SetResult, "the running procedure's result := Expr")                                  \
+  STEP(Return, "return from the running procedure")                                          \
+  STEP(ReturnValue, "the running procedure's result := Expr, and return")                    \
+  STEP(PrintText, "print text A of the decoded texts")                                       \
+  STEP(PrintValue, "print Expr's value with the width and digits of its result")             \
+  STEP(NewLine, "end the output line")                                                       \
+  STEP(InputGlobal, "read into global A, or its element [Expr] or [Expr, Index2]")           \
+  STEP(InputLocal, "the same for local A")                                                   \
+  STEP(Nothing, "pcEntry, pcLoopStart and the loops' end markers: nothing to do")            \
+  STEP(SetGlobalSimple, "as SetGlobal, with Expr's Simple form computed by the step itself") \
+  STEP(SetLocalSimple, "as SetLocal, the same")                                              \
+  STEP(TestSimple, "as Test, the same")                                                      \
+  STEP(ReturnSimple, "as ReturnValue, the same")
+
+#define ROBOT_STEP_KIND(name, meaning) sk##name,
+enum TStepKind : uint8_t { ROBOT_STEPS(ROBOT_STEP_KIND) };
+#undef ROBOT_STEP_KIND
 
 // 128 bytes, so that finding the step of a position is a shift.
 struct alignas(128) TStep {
-  TStepKind Kind = skGeneric;
+  TStepKind Kind = skEnd;
   // The new source lines offered to the debugging control before the step
   // does its work (-1 for none): the line markers just before an
   // instruction travel with it.
@@ -65,5 +83,6 @@ struct alignas(128) TStep {
   TDatum* Call = nullptr;
   std::vector<TCompiledExpr>* Arguments = nullptr;
   TSimpleExpr Simple;  // Expr's simple form, for the simple kinds
+  TCompiledExpr* Index2 = nullptr;
 };
 static_assert(sizeof(TStep) == 128);

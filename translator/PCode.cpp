@@ -10,12 +10,13 @@ constexpr std::array<TOperandKind, sizeof...(TKinds)> MakeOperands(TKinds... kin
   return {kinds...};
 }
 
-#define ROBOT_OPCODE_OPERANDS(name, code, operands, meaning) \
+#define ROBOT_OPCODE_OPERANDS(name, code, operands, back, meaning) \
   constexpr auto kOperands_##name = MakeOperands operands;
 ROBOT_OPCODES(ROBOT_OPCODE_OPERANDS)
 #undef ROBOT_OPCODE_OPERANDS
 
-#define ROBOT_OPCODE_INFO(name, code, operands, meaning) {name, #name, kOperands_##name, meaning},
+#define ROBOT_OPCODE_INFO(name, code, operands, back, meaning) \
+  {name, #name, kOperands_##name, back, meaning},
 const TOpcodeInfo kOpcodes[] = {ROBOT_OPCODES(ROBOT_OPCODE_INFO)};
 #undef ROBOT_OPCODE_INFO
 

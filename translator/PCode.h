@@ -58,48 +58,53 @@ enum TOperandKind : uint8_t {
   okText,    // one word per Windows-1251 character, ended by a word 0
 };
 
-// The instruction set: name, code, operand kinds, meaning.
-#define ROBOT_OPCODES(OP)                                                                        \
-  OP(pcEnd, 0, (), "end of the translated program; written once after the last procedure")       \
-  OP(pcSetGlobal, 2, (okGlobal, okExpr), "global := value (Store, not deep)")                    \
-  OP(pcSetGlobalItem, 3, (okGlobal, okExpr, okExpr), "element := value (SetItem, one index)")    \
-  OP(pcSetGlobalItem2, 4, (okGlobal, okExpr, okExpr, okExpr),                                    \
-     "element := value (SetItem, two indexes)")                                                  \
-  OP(pcSetLocal, 5, (okLocal, okExpr), "as pcSetGlobal for a variable of the running procedure") \
-  OP(pcSetLocalItem, 6, (okLocal, okExpr, okExpr), "as pcSetGlobalItem")                         \
-  OP(pcSetLocalItem2, 7, (okLocal, okExpr, okExpr, okExpr), "as pcSetGlobalItem2")               \
-  OP(pcSetTemp, 8, (okTemp, okExpr), "temporary := value (Store, not deep)")                     \
-  OP(pcTakeResult, 9, (okTemp, okProc), "temporary := result of the user procedure (deep)")      \
-  OP(pcTakeSysResult, 10, (okTemp, okSys), "temporary := result of the system procedure (deep)") \
-  OP(pcCall, 20, (okCall), "call a user procedure")                                              \
-  OP(pcCallSys, 21, (okCall), "call a system procedure")                                         \
-  OP(pcEntry, 22, (), "first instruction of every procedure; no effect")                         \
-  OP(pcSetResult, 23, (okExpr), "the running procedure's result := value (Assign)")              \
-  OP(pcReturn, 24, (), "return from the running procedure; in the main program the end")         \
-  OP(pcPrintText, 30, (okText), "print the text")                                                \
-  OP(pcPrintValue, 31, (okExpr), "print the value with the width and digits of its result")      \
-  OP(pcNewLine, 32, (), "end the output line")                                                   \
-  OP(pcInputGlobal, 40, (okGlobal), "read a value into the global (a whole char array)")         \
-  OP(pcInputGlobalItem, 41, (okGlobal, okExpr), "read into an element")                          \
-  OP(pcInputGlobalItem2, 42, (okGlobal, okExpr, okExpr), "read into an element")                 \
-  OP(pcInputLocal, 43, (okLocal), "as pcInputGlobal for a variable of the running procedure")    \
-  OP(pcInputLocalItem, 44, (okLocal, okExpr), "as pcInputGlobalItem")                            \
-  OP(pcInputLocalItem2, 45, (okLocal, okExpr, okExpr), "as pcInputGlobalItem2")                  \
-  OP(pcDecTemp, 92, (okTemp), "temporary's int value - 1")                                       \
-  OP(pcJump, 100, (okAddr), "continue at addr")                                                  \
-  OP(pcJumpIfFalse, 101, (okTemp, okAddr), "ToInt the temporary; continue at addr if it is 0")   \
-  OP(pcJumpIfNotPositive, 103, (okTemp, okAddr),                                                 \
-     "ToInt the temporary; continue at addr if it is 0 or less")                                 \
-  OP(pcLoopStart, 104, (), "a loop begins")                                                      \
-  OP(pcBreak, 105, (), "leave the innermost loop")                                               \
-  OP(pcContinue, 106, (), "go on with the next pass of the innermost loop")                      \
-  OP(pcRepeatEnd, 107, (), "end of a repeat loop; continue resumes 5 words before the next")     \
-  OP(pcForEnd, 108, (), "end of a for loop; continue resumes 3 words before the next")           \
-  OP(pcWhileEnd, 109, (), "end of a while loop; continue resumes 3 words before the next")       \
-  OP(pcLine, 254, (okLine), "the following instructions belong to this source line")             \
-  OP(pcError, 255, (), "written after the last complete instruction of a failed translation")
+// The instruction set: name, code, operand kinds, the distance in words that
+// "continue" steps back from the word after a loop's end marker (0 for every
+// other instruction; the loop layouts above make these distances hold),
+// meaning.
+#define ROBOT_OPCODES(OP)                                                                         \
+  OP(pcEnd, 0, (), 0, "end of the translated program; written once after the last procedure")     \
+  OP(pcSetGlobal, 2, (okGlobal, okExpr), 0, "global := value (Store, not deep)")                  \
+  OP(pcSetGlobalItem, 3, (okGlobal, okExpr, okExpr), 0, "element := value (SetItem, one index)")  \
+  OP(pcSetGlobalItem2, 4, (okGlobal, okExpr, okExpr, okExpr), 0,                                  \
+     "element := value (SetItem, two indexes)")                                                   \
+  OP(pcSetLocal, 5, (okLocal, okExpr), 0,                                                         \
+     "as pcSetGlobal for a variable of the running procedure")                                    \
+  OP(pcSetLocalItem, 6, (okLocal, okExpr, okExpr), 0, "as pcSetGlobalItem")                       \
+  OP(pcSetLocalItem2, 7, (okLocal, okExpr, okExpr, okExpr), 0, "as pcSetGlobalItem2")             \
+  OP(pcSetTemp, 8, (okTemp, okExpr), 0, "temporary := value (Store, not deep)")                   \
+  OP(pcTakeResult, 9, (okTemp, okProc), 0, "temporary := result of the user procedure (deep)")    \
+  OP(pcTakeSysResult, 10, (okTemp, okSys), 0,                                                     \
+     "temporary := result of the system procedure (deep)")                                        \
+  OP(pcCall, 20, (okCall), 0, "call a user procedure")                                            \
+  OP(pcCallSys, 21, (okCall), 0, "call a system procedure")                                       \
+  OP(pcEntry, 22, (), 0, "first instruction of every procedure; no effect")                       \
+  OP(pcSetResult, 23, (okExpr), 0, "the running procedure's result := value (Assign)")            \
+  OP(pcReturn, 24, (), 0, "return from the running procedure; in the main program the end")       \
+  OP(pcPrintText, 30, (okText), 0, "print the text")                                              \
+  OP(pcPrintValue, 31, (okExpr), 0, "print the value with the width and digits of its result")    \
+  OP(pcNewLine, 32, (), 0, "end the output line")                                                 \
+  OP(pcInputGlobal, 40, (okGlobal), 0, "read a value into the global (a whole char array)")       \
+  OP(pcInputGlobalItem, 41, (okGlobal, okExpr), 0, "read into an element")                        \
+  OP(pcInputGlobalItem2, 42, (okGlobal, okExpr, okExpr), 0, "read into an element")               \
+  OP(pcInputLocal, 43, (okLocal), 0, "as pcInputGlobal for a variable of the running procedure")  \
+  OP(pcInputLocalItem, 44, (okLocal, okExpr), 0, "as pcInputGlobalItem")                          \
+  OP(pcInputLocalItem2, 45, (okLocal, okExpr, okExpr), 0, "as pcInputGlobalItem2")                \
+  OP(pcDecTemp, 92, (okTemp), 0, "temporary's int value - 1")                                     \
+  OP(pcJump, 100, (okAddr), 0, "continue at addr")                                                \
+  OP(pcJumpIfFalse, 101, (okTemp, okAddr), 0, "ToInt the temporary; continue at addr if it is 0") \
+  OP(pcJumpIfNotPositive, 103, (okTemp, okAddr), 0,                                               \
+     "ToInt the temporary; continue at addr if it is 0 or less")                                  \
+  OP(pcLoopStart, 104, (), 0, "a loop begins")                                                    \
+  OP(pcBreak, 105, (), 0, "leave the innermost loop")                                             \
+  OP(pcContinue, 106, (), 0, "go on with the next pass of the innermost loop")                    \
+  OP(pcRepeatEnd, 107, (), 5, "end of a repeat loop")                                             \
+  OP(pcForEnd, 108, (), 3, "end of a for loop")                                                   \
+  OP(pcWhileEnd, 109, (), 3, "end of a while loop")                                               \
+  OP(pcLine, 254, (okLine), 0, "the following instructions belong to this source line")           \
+  OP(pcError, 255, (), 0, "written after the last complete instruction of a failed translation")
 
-#define ROBOT_OPCODE_ENUM(name, code, operands, meaning) name = code,
+#define ROBOT_OPCODE_ENUM(name, code, operands, back, meaning) name = code,
 enum TOpcode : int32_t { ROBOT_OPCODES(ROBOT_OPCODE_ENUM) };
 #undef ROBOT_OPCODE_ENUM
 
@@ -107,6 +112,7 @@ struct TOpcodeInfo {
   TOpcode Code;
   const char* Name;
   std::span<const TOperandKind> Operands;
+  int32_t ContinueBack;  // of a loop's end marker; 0 for other instructions
   const char* Meaning;
 };
 
@@ -114,11 +120,6 @@ struct TOpcodeInfo {
 std::span<const TOpcodeInfo> Opcodes();
 // The table entry of an opcode word, or nullptr for a word that is no opcode.
 const TOpcodeInfo* FindOpcode(int32_t word);
-
-// The distance "continue" steps back from the word after a loop end marker.
-constexpr int32_t kRepeatContinueBack = 5;
-constexpr int32_t kForContinueBack = 3;
-constexpr int32_t kWhileContinueBack = 3;
 
 class TPseudoCode {
  public:

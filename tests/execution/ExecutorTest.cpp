@@ -213,6 +213,19 @@ TEST_F(HandWritten, SkippingPassesEveryInstructionByItsOperandsInTheOpcodeTable)
   }
 }
 
+TEST_F(HandWritten, ABreakThatMeetsAnUnknownOpcodeStopsThere) {
+  // The print before it is passed, the one after the loop never reached.
+  FCode.Emit({pcEntry, pcLoopStart, pcBreak, pcPrintText, 'x', 0, 102, pcWhileEnd, pcPrintText, 'z',
+              0, pcReturn});
+  EXPECT_EQ(Run(), "Ошибка при выполнении программы: Неизвестная команда с кодом 102.");
+  EXPECT_EQ(FHost.Transcript(), "");
+}
+
+TEST_F(HandWritten, AContinueThatStepsBackOutOfTheCodeStopsThere) {
+  FCode.Emit({pcEntry, pcContinue, pcRepeatEnd, pcReturn});
+  EXPECT_EQ(Run(), "Ошибка при выполнении программы: Неизвестная команда с кодом -2.");
+}
+
 TEST_F(HandWritten, APrintSkippedByBreakPrintsNothing) {
   // loop start, break, a print and a nested loop skipped whole, end marker.
   FCode.Emit({pcEntry, pcLoopStart, pcBreak, pcPrintText, 'x', 0, pcLoopStart, pcPrintText, 'y', 0,

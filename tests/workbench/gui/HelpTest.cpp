@@ -302,9 +302,10 @@ TEST_F(Help, TheHelpMenuTheButtonsAndThePopUpItem) {
   TztToolButton* help = Commands().HelpBtn;
   EXPECT_EQ(help->toolTip().toStdString(), "Справка по выбранному элементу");
   EXPECT_EQ(help->y(), ButtonOf(Form().MainToolBar, Form().RunAct)->y());
-  for (QWidget* item : Form().MainToolBar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+  for (QWidget* item : Form().MainToolBar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (item != help && item->isVisible() && item->y() >= Form().ScaleCB->y() - 4)
       EXPECT_LT(item->x(), help->x()) << item->metaObject()->className();
+  }
 
   // The pop-up's last items, after everything else in it.
   const QList<QAction*> popup = Form().EditorPopup->actions();
@@ -453,8 +454,8 @@ TEST_F(Help, EveryLinkOfTheHelpPagesAndEveryTopicLeadsToAPageAndAnchorThatExist)
   EXPECT_EQ(BrokenLinks(FPages.Folder()).size(), 2u);
   // The shipped help, once it is there.
   const QString shipped = ResourcesFolder() + "/help";
-  if (QFileInfo::exists(shipped + "/index.html"))
-    EXPECT_EQ(BrokenLinks(shipped), std::vector<std::string>{});
+  ASSERT_TRUE(QFileInfo::exists(shipped + "/index.html"));
+  EXPECT_EQ(BrokenLinks(shipped), std::vector<std::string>{});
 }
 
 TEST_F(Help, EveryHelpContextOfTheWindowHasAPageInTheShippedHelp) {

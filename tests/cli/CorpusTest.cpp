@@ -1,10 +1,11 @@
-// The quick path of the interpreter against its plain path: every program of
-// the test corpora (tests/cli/programs, tests/execution/programs and the fuzz
-// corpus) is run by the built robot-run twice, as decoded steps with compiled
-// expressions and with ROBOT_PLAIN_RUN=1 word by word, and the two runs must
-// print the same console transcript, the same messages with their lines, and
-// end with the same status; where the run does not end by a time-out, the
-// field pictures they leave must be the same file too.
+// The interpreter on every program of the test corpora (tests/cli/programs,
+// tests/execution/programs and the fuzz corpus): each is run by the built
+// robot-run, and its console transcript, its messages with their lines, its
+// status and the field picture it leaves must be the ones recorded in
+// corpus/NAME.expected. The records hold what the runs gave when they were
+// made, so any change of the interpreter that changes what a program shows
+// fails here, also for the programs that have no expected output of their own.
+// ROBOT_UPDATE_CORPUS=1 in the environment writes the records afresh instead.
 //
 //   cli corpus        each case as ProgramsTest runs it (its arguments and input)
 //   execution corpus  NAME.prg on the performer of its first line (default the
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -148,7 +150,7 @@ void AddFuzzCorpus(std::vector<TCorpusRun>& runs, const fs::path& inputFile) {
 const fs::path& Scratch() {
   static const fs::path folder = [] {
     const fs::path path =
-        fs::temp_directory_path() / ("robot-run-differential-" + std::to_string(getpid()));
+        fs::temp_directory_path() / ("robot-run-corpus-" + std::to_string(getpid()));
     fs::create_directories(path);
     std::ofstream(path / "typed.txt", std::ios::binary) << kFuzzInput;
     return path;
@@ -172,62 +174,70 @@ std::vector<TCorpusRun> CorpusRuns() {
   return runs;
 }
 
-// Sets or removes ROBOT_PLAIN_RUN for the robot-run started meanwhile.
-class TPlainRun {
- public:
-  explicit TPlainRun(bool plain) {
-    if (plain)
-      setenv("ROBOT_PLAIN_RUN", "1", 1);
-    else
-      unsetenv("ROBOT_PLAIN_RUN");
+// A digest of the picture's bytes (64-bit FNV-1a), "none" when there is none.
+std::string PictureDigest(const std::string& picture) {
+  if (picture.empty()) return "none";
+  uint64_t hash = 14695981039346656037ull;
+  for (const char c : picture) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
   }
-  ~TPlainRun() { unsetenv("ROBOT_PLAIN_RUN"); }
-  TPlainRun(const TPlainRun&) = delete;
-  TPlainRun& operator=(const TPlainRun&) = delete;
-};
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
+}
 
-struct TWayResult {
-  TRunResult Run;
-  std::string Picture;  // the bytes of the PNG written, "" when none
-};
+// What a run showed, as the record holds it: the status, the picture's digest,
+// and the standard output and error with their lengths in bytes.
+std::string RecordOf(const TRunResult& run, const std::string& picture) {
+  return "status " + std::to_string(run.Status) + "\npicture " + PictureDigest(picture) +
+         "\nstdout " + std::to_string(run.Out.size()) + "\n" + run.Out + "\nstderr " +
+         std::to_string(run.Err.size()) + "\n" + run.Err + "\n";
+}
 
-class QuickAndPlainPaths : public testing::TestWithParam<TCorpusRun> {
+const fs::path kRecords = kTests / "cli" / "corpus";
+
+bool UpdatingRecords() {
+  const char* value = std::getenv("ROBOT_UPDATE_CORPUS");
+  return value != nullptr && std::string(value) == "1";
+}
+
+class CorpusPrograms : public testing::TestWithParam<TCorpusRun> {
  protected:
-  // Runs the case one way in a folder of its own.
-  TWayResult RunWay(const TCorpusRun& run, bool plain) {
-    const fs::path scratch = Scratch() / (run.Name + (plain ? "_plain" : "_quick"));
+  // Runs the case in a folder of its own; the record of what it showed.
+  std::string RunCase(const TCorpusRun& run) {
+    const fs::path scratch = Scratch() / run.Name;
     fs::create_directories(scratch);
     std::vector<std::string> args = run.Args;
     // A run ended by a time-out stops at a moment of its own; its picture
-    // says where, and so is not compared.
+    // says where, and so is not recorded.
     const bool picture = !Has(args, "--timeout") || run.Name.starts_with("fuzz_");
     const fs::path png = scratch / "field.png";
     if (picture && !Has(args, "--png") && !Has(args, "--check") && !Has(args, "--format"))
       args.insert(args.begin(), {"--png", png.string()});
-    TWayResult result;
-    {
-      TPlainRun way(plain);
-      result.Run = RunRobotRun(args, scratch, run.WorkDir, run.Stdin);
-    }
-    if (fs::exists(png)) result.Picture = ReadWholeFile(png);
+    const TRunResult result = RunRobotRun(args, scratch, run.WorkDir, run.Stdin);
+    EXPECT_NE(result.Status, -1) << "robot-run did not end by itself";
+    const std::string record = RecordOf(result, fs::exists(png) ? ReadWholeFile(png) : "");
     fs::remove_all(scratch);
-    return result;
+    return record;
   }
 };
 
-TEST_P(QuickAndPlainPaths, GiveTheSameOutputMessagesAndStatus) {
+TEST_P(CorpusPrograms, ShowWhatTheirRecordsHold) {
   const TCorpusRun& run = GetParam();
   if (!HasPerformer(run.Performer)) GTEST_SKIP() << "this build has no graphic performers";
-  const TWayResult quick = RunWay(run, false);
-  const TWayResult plain = RunWay(run, true);
-  ASSERT_NE(quick.Run.Status, -1) << "robot-run did not end by itself";
-  EXPECT_EQ(quick.Run.Out, plain.Run.Out);
-  EXPECT_EQ(quick.Run.Err, plain.Run.Err);
-  EXPECT_EQ(quick.Run.Status, plain.Run.Status);
-  EXPECT_TRUE(quick.Picture == plain.Picture) << "the field pictures differ";
+  const std::string record = RunCase(run);
+  const fs::path file = kRecords / (run.Name + ".expected");
+  if (UpdatingRecords()) {
+    fs::create_directories(kRecords);
+    std::ofstream(file, std::ios::binary) << record;
+    return;
+  }
+  ASSERT_TRUE(fs::exists(file)) << "no record " << file;
+  EXPECT_EQ(record, ReadWholeFile(file));
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, QuickAndPlainPaths, testing::ValuesIn(CorpusRuns()),
+INSTANTIATE_TEST_SUITE_P(Corpus, CorpusPrograms, testing::ValuesIn(CorpusRuns()),
                          [](const testing::TestParamInfo<TCorpusRun>& info) {
                            return info.param.Name;
                          });
