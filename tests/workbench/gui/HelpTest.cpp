@@ -303,8 +303,9 @@ TEST_F(Help, TheHelpMenuTheButtonsAndThePopUpItem) {
   EXPECT_EQ(help->toolTip().toStdString(), "Справка по выбранному элементу");
   EXPECT_EQ(help->y(), ButtonOf(Form().MainToolBar, Form().RunAct)->y());
   for (QWidget* item : Form().MainToolBar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (item != help && item->isVisible() && item->y() >= Form().ScaleCB->y() - 4)
+    if (item != help && item->isVisible() && item->y() >= Form().ScaleCB->y() - 4) {
       EXPECT_LT(item->x(), help->x()) << item->metaObject()->className();
+    }
   }
 
   // The pop-up's last items, after everything else in it.
