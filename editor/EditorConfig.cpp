@@ -55,7 +55,7 @@ std::vector<std::string> StatementWords() {
   for (const TKeywordSpelling& spelling : KeywordSpellings())
     words.push_back(LoadResString(spelling.Id));
   for (const TProcSignature& sig : BuiltInFunctions())
-    if (sig.Code == kClrScrCode) AddNames(words, {&sig, 1});
+    if (sig.Code == ccClrScr) AddNames(words, {&sig, 1});
   // The operator table holds each operator word in lower and upper case; the
   // editor shows the lower-case spellings.
   for (const TOperatorEntry& entry : Operators())
@@ -68,7 +68,7 @@ std::vector<std::string> StatementWords() {
 std::vector<std::string> BuiltInWords() {
   std::vector<std::string> words;
   for (const TProcSignature& sig : BuiltInFunctions())
-    if (sig.Code != kClrScrCode) AddNames(words, {&sig, 1});
+    if (sig.Code != ccClrScr) AddNames(words, {&sig, 1});
   AddNames(words, DrawingCommands());
   return words;
 }

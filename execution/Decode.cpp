@@ -355,10 +355,7 @@ void TExecutor::DecodeSteps() {
       default:
         continue;
     }
-    TCompiledExpr& expr = *step.Expr;
-    if (expr.State == TCompiledExpr::csUnknown) Compile(expr);
-    if (expr.State == TCompiledExpr::csFast && expr.Fast.Simple(step.Simple))
-      step.Kind = simpleKind;
+    if (step.Expr->Tree.Simple(step.Simple)) step.Kind = simpleKind;
   }
   AttachLines(FSteps);
 }

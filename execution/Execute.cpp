@@ -84,15 +84,7 @@ bool TExecutor::StopEventTaken() {
 }
 
 bool TExecutor::ConditionFalse(const TStep& step) {
-  // A condition the compiled form computes goes straight into its
-  // temporary, as AssignTo would store it.
-  TCompiledExpr& condition = *step.Expr;
-  TScalar value;
-  if (condition.State == TCompiledExpr::csFast && condition.Fast.Evaluate(FContext, value)) {
-    TVar& temp = Temp(step.A);
-    if (StoreScalarQuickly(temp, value)) return IntValueOf(temp) == 0;
-  }
-  AssignTo(CurrentProc().Temporaries, step.A, condition);
+  AssignTo(CurrentProc().Temporaries, step.A, *step.Expr);
   return IntValueOf(Temp(step.A)) == 0;
 }
 
@@ -100,7 +92,7 @@ bool TExecutor::SimpleConditionFalse(const TStep& step) {
   TScalar value;
   if (EvaluateSimple(step.Simple, value)) {
     TVar& temp = Temp(step.A);
-    if (StoreScalarQuickly(temp, value)) return IntValueOf(temp) == 0;
+    if (StoreOwnScalar(temp, value)) return IntValueOf(temp) == 0;
   }
   AssignTo(CurrentProc().Temporaries, step.A, *step.Expr);
   return IntValueOf(Temp(step.A)) == 0;
@@ -114,7 +106,6 @@ void TExecutor::Run(TPseudoCode& code) {
   FStepProc = -1;
   FStepDepth = 0;
   FEvents = FControl.Events();
-  FTop = 0;
   FBudgetSpent = false;
   FRemaining = FBudget;
   PrepareExpressions();
@@ -323,7 +314,7 @@ void TExecutor::Run(TPseudoCode& code) {
     if (step->Line >= 0 && !OfferLines(*step)) return;
     TVarList& list = step->Kind == skSetLocalSimple ? CurrentProc().Variables : code.Globals;
     TScalar value;
-    if (!EvaluateSimple(step->Simple, value) || !StoreScalarQuickly(VarAt(list, step->A), value))
+    if (!EvaluateSimple(step->Simple, value) || !StoreOwnScalar(VarAt(list, step->A), value))
       AssignTo(list, step->A, *step->Expr);
     if (!(step = next(step->Next))) return;
     goto* kHandlers[step->Kind];
@@ -448,12 +439,12 @@ void TExecutor::AssignElement(TVarList& list, int32_t var, TCompiledExpr& index,
                               TCompiledExpr& value) {
   TScalar at;
   TScalar scalar;
-  const bool fastIndex = EvaluateScalar(index, at);
-  const bool fastValue = EvaluateScalar(value, scalar);
-  if (fastIndex && fastValue && StoreElementQuickly(VarAt(list, var), scalar.Type, scalar.Bits, at))
+  const bool scalarIndex = EvaluateScalar(index, at);
+  const bool scalarValue = EvaluateScalar(value, scalar);
+  if (scalarIndex && scalarValue && StoreElementQuickly(VarAt(list, var), scalar.Type, scalar.Bits, at))
     return;
-  if (fastIndex) SetResult(index.Expr->Result, at);
-  if (fastValue) SetResult(value.Expr->Result, scalar);
+  if (scalarIndex) SetResult(index.Expr->Result, at);
+  if (scalarValue) SetResult(value.Expr->Result, scalar);
   SetElement(VarAt(list, var), value.Expr->Result, index.Expr->Result, nullptr);
 }
 
@@ -484,14 +475,7 @@ void TExecutor::CopyValues(TVarList& to, const TVarList& from, int32_t first) {
   // compiler cannot tell apart from the list's own bounds.
   const int32_t count = from.Count();
   for (int32_t i = first; i < count; ++i) {
-    TVar& target = to[i];
-    const TVar& source = from[i];
-    if (IsScalarType(source.Type) && !target.HasStorage() && target.Size1 == 0 && !target.Index1) {
-      target.Type = source.Type;
-      target.Bits = source.Bits;
-    } else {
-      target.Assign(source);
-    }
+    CopyValue(to[i], from[i]);
   }
 }
 
@@ -532,7 +516,7 @@ void TExecutor::PassArguments(std::vector<TCompiledExpr>& arguments, TVarList& v
     TScalar value;
     const bool fast = EvaluateScalar(argument, value);
     TVar& var = VarAt(variables, 0);
-    if (fast && StoreScalarQuickly(var, value)) return;
+    if (fast && StoreOwnScalar(var, value)) return;
     if (fast) SetResult(argument.Expr->Result, value);
     StoreValue(var, argument.Expr->Result, true);
     return;
@@ -553,7 +537,7 @@ void TExecutor::PassArguments(std::vector<TCompiledExpr>& arguments, TVarList& v
   for (size_t i = 0; i < count; ++i) {
     TVar& var = VarAt(variables, static_cast<int32_t>(i));
     if (i < kQuickArguments && fast[i]) {
-      if (StoreScalarQuickly(var, values[i])) continue;
+      if (StoreOwnScalar(var, values[i])) continue;
       SetResult(arguments[i].Expr->Result, values[i]);
     }
     StoreValue(var, arguments[i].Expr->Result, true);

@@ -3,8 +3,7 @@
 // Runs the pseudo-code from word 0 as decoded steps (Steps.h), one handler
 // per kind of step, each ending with a jump of its own to the next. It keeps
 // the chain of procedure activations in the program's own procedure list,
-// evaluates expressions through their compiled forms or on a
-// value stack of its own, calls the built-ins and the performer, prints and
+// evaluates expressions through their compiled trees, calls the built-ins and the performer, prints and
 // reads through the run host, and at every new source line asks the
 // debugging control whether to pause. A call of a user procedure does not
 // nest a call of the interpreter, so the learner's recursion is bounded only
@@ -22,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "execution/FastExpr.h"
+#include "execution/Expressions.h"
 #include "execution/Operators.h"
 #include "execution/RunControl.h"
 #include "execution/RunHost.h"
@@ -95,13 +94,9 @@ class TExecutor {
   // spare holding the next one in its SavedActivation.
   std::vector<std::unique_ptr<TProcedure>> FSpareActivations;
 
-  // The value stack of Evaluate: entries below FTop are in use; the storage
-  // is kept between expressions so that evaluating allocates nothing.
-  std::vector<TDatum> FStack;
-  size_t FTop = 0;
   // The expression objects of the code with their compiled forms, by operand
   // word, and those of the argument expressions of every call, by call word;
-  // made at the start of Run, each compiled at its first evaluation.
+  // made and compiled at the start of Run.
   std::vector<TCompiledExpr> FExprs;
   std::vector<std::vector<TCompiledExpr>> FArguments;
   // The decoded instructions by word position (Steps.h), made at the start
@@ -164,10 +159,11 @@ class TExecutor {
   // Makes the activation the running one.
   void Enter(TProcedure* activation) {
     FCurrent = activation;
-    FContext.Frame = {FCode->Globals.Data(), activation->Variables.Data(),
-                      activation->Temporaries.Data()};
-    FContext.LocalCount = activation->Variables.Count();
-    FContext.TempCount = activation->Temporaries.Count();
+    FContext = {.Globals = FCode->Globals.Data(),
+                .Locals = activation->Variables.Data(),
+                .Temps = activation->Temporaries.Data(),
+                .LocalCount = static_cast<uint32_t>(activation->Variables.Count()),
+                .TempCount = static_cast<uint32_t>(activation->Temporaries.Count())};
   }
   // Locals and temporaries are checked against the running activation, so
   // that code the translator got wrong stops with a message instead of
@@ -200,30 +196,33 @@ class TExecutor {
   }
   // Takes a Stop signal that the pending bit announced, if it is there.
   bool StopEventTaken();
-  // A scalar of the variable's own type into a variable without elements,
-  // as Store would put it; false (nothing stored) for anything else.
-  static bool StoreScalarQuickly(TVar& var, const TScalar& value) {
-    if (var.Type != value.Type || var.HasStorage() || var.Size1 != 0) return false;
+  // The two quick copies of a scalar, each tested in one place; TValue is
+  // a TDatum or a TScalar. A scalar of the variable's own type into a
+  // variable without elements, as Store would put it; false (nothing stored)
+  // for anything else.
+  template <typename TValue>
+  static bool StoreOwnScalar(TVar& var, const TValue& value) {
+    if (var.Type != value.Type || !IsScalarType(value.Type) || var.HasStorage() || var.Size1 != 0)
+      return false;
     var.Bits = value.Bits;
     return true;
   }
-  // Assignment of a value to a variable (Store); a scalar of the variable's
-  // own type is copied without a call.
-  static void StoreValue(TVar& var, const TDatum& value, bool deep = false) {
-    if (var.Type == value.Type && IsScalarType(value.Type) && !var.HasStorage() && var.Size1 == 0)
-      var.Bits = value.Bits;
-    else
-      var.Store(value, deep);
+  // A scalar into a datum without elements or index expressions, type and
+  // all, as Assign would copy it; false (nothing copied) for anything else.
+  template <typename TValue>
+  static bool AssignScalar(TDatum& to, const TValue& value) {
+    if (!IsScalarType(value.Type) || to.HasStorage() || to.Size1 != 0 || to.Index1) return false;
+    to.Type = value.Type;
+    to.Bits = value.Bits;
+    return true;
   }
-  // A deep copy (Assign); a scalar into a datum without elements is copied
-  // without a call.
+  // Assignment of a value to a variable (Store).
+  static void StoreValue(TVar& var, const TDatum& value, bool deep = false) {
+    if (!StoreOwnScalar(var, value)) var.Store(value, deep);
+  }
+  // A deep copy (Assign).
   static void CopyValue(TDatum& to, const TDatum& from) {
-    if (IsScalarType(from.Type) && !to.HasStorage() && to.Size1 == 0 && !to.Index1) {
-      to.Type = from.Type;
-      to.Bits = from.Bits;
-    } else {
-      to.Assign(from);
-    }
+    if (!AssignScalar(to, from)) to.Assign(from);
   }
   // Makes the record a copy of the activation for a recursive call
   // (TProcedure::Assign); a record that was an activation of the same
@@ -233,41 +232,41 @@ class TExecutor {
   // the same length.
   static inline void CopyValues(TVarList& to, const TVarList& from, int32_t first);
 
-  // Expressions (Evaluate.cpp).
-  // Computes the expression; its value lands in the expression's result.
-  void Evaluate(TStackDatum& expr);
-  // The same through the compiled form when the expression has one and the
-  // values met allow it; the generic way otherwise.
+  // Expressions (Evaluate.cpp, Expressions.*).
+  // Evaluates the expression: a scalar comes back in value; any other value
+  // lands in the expression's result, and false.
+  [[gnu::always_inline]] bool EvaluateScalar(TCompiledExpr& expr, TScalar& value) {
+    const TNodeValue result = expr.Tree.Evaluate(FContext);
+    value.Type = result.Type;
+    value.Bits = result.Bits;
+    if (IsScalarValue(result)) return true;
+    KeepValue(expr.Expr->Result, result);
+    return false;
+  }
+  // A value that is no scalar into an expression's result (CopyValue).
+  [[gnu::noinline]] static void KeepValue(TDatum& result, const TNodeValue& value) {
+    CopyValue(result, DatumOf(value));
+  }
+  // Evaluates the expression into its result.
   void Evaluate(TCompiledExpr& expr) {
-    if (expr.State == TCompiledExpr::csUnknown) Compile(expr);
     TScalar value;
-    if (expr.State == TCompiledExpr::csFast && expr.Fast.Evaluate(FContext, value))
-      SetResult(expr.Expr->Result, value);
-    else
-      Evaluate(*expr.Expr);
+    if (EvaluateScalar(expr, value)) SetResult(expr.Expr->Result, value);
   }
   // The variable at the index of the list := value (Store, not deep), for
-  // pcSetGlobal, pcSetLocal and pcSetTemp. A scalar that the compiled form
-  // computes goes straight into a scalar variable of its type (the
-  // expression's result, which nothing reads after the store, is left as it
-  // was).
+  // pcSetGlobal, pcSetLocal and pcSetTemp. A scalar goes straight into a
+  // scalar variable of its type (the expression's result, which nothing
+  // reads after the store, is left as it was).
   void AssignTo(TVarList& list, int32_t index, TCompiledExpr& expr) {
-    if (expr.State == TCompiledExpr::csFast) {
-      TScalar value;
-      if (expr.Fast.Evaluate(FContext, value)) {
-        TVar& var = VarAt(list, index);
-        if (StoreScalarQuickly(var, value)) return;
-        SetResult(expr.Expr->Result, value);
-        var.Store(expr.Expr->Result, false);
-        return;
-      }
+    TScalar value;
+    if (EvaluateScalar(expr, value)) {
+      if (StoreOwnScalar(VarAt(list, index), value)) return;
+      SetResult(expr.Expr->Result, value);
     }
-    Evaluate(expr);
-    StoreValue(VarAt(list, index), expr.Expr->Result);
+    VarAt(list, index).Store(expr.Expr->Result, false);
   }
   // A simple expression's value computed in place: false when it needs more
-  // than an int operation on two scalars (the caller then goes the general
-  // way, which gives the value or the error the language defines).
+  // than an int operation on two scalars (the caller then evaluates the
+  // tree, which gives the value or the error the language defines).
   [[gnu::always_inline]] bool EvaluateSimple(const TSimpleExpr& expr, TScalar& value) const {
     if (!FetchSimple(expr.Left, FContext, value)) return false;
     if (expr.Operation == 0) return true;
@@ -275,49 +274,20 @@ class TExecutor {
     return FetchSimple(expr.Right, FContext, right) && value.Type == dkInt && right.Type == dkInt &&
            QuickIntOperation(expr.Operation, value, right.Int);
   }
-  // Evaluates through the compiled form into value when the expression has
-  // one and the values met allow it; otherwise the generic way into the
-  // expression's result, and false.
-  bool EvaluateScalar(TCompiledExpr& expr, TScalar& value) {
-    if (expr.State == TCompiledExpr::csUnknown) Compile(expr);
-    if (expr.State == TCompiledExpr::csFast && expr.Fast.Evaluate(FContext, value)) return true;
-    Evaluate(*expr.Expr);
-    return false;
-  }
   // The element of the array at the index of the list := value, for
   // pcSetGlobalItem and pcSetLocalItem. Index and value that the compiled
   // forms compute go straight into an int or real element (the expressions'
   // results, which nothing reads after the store, are left as they were).
   void AssignElement(TVarList& list, int32_t var, TCompiledExpr& index, TCompiledExpr& value);
-  // Compiles the expression at its first evaluation.
-  void Compile(TCompiledExpr& expr);
-  // Makes the tables of compiled expressions of the code, none compiled yet.
+  // Makes the tables of compiled expressions of the code.
   void PrepareExpressions();
   // The value of a compiled expression into its result, as CopyValue copies it.
   static void SetResult(TDatum& result, const TScalar& value) {
-    if (!result.HasStorage() && result.Size1 == 0 && !result.Index1) {
-      result.Type = value.Type;
-      result.Bits = value.Bits;
-    } else {
-      TDatum scalar(value.Type);
-      scalar.Bits = value.Bits;
-      result.Assign(scalar);
-    }
+    if (AssignScalar(result, value)) return;
+    TDatum scalar(value.Type);
+    scalar.Bits = value.Bits;
+    result.Assign(scalar);
   }
-  // A new top entry of the value stack, and removing the top.
-  TDatum& Push();
-  // Pops the top value, letting go of any elements it shares. Entries above
-  // the top thus hold no elements and no sizes, and a scalar is pushed by
-  // its type and value alone.
-  void Pop() {
-    TDatum& top = FStack[--FTop];
-    if (top.HasStorage() || top.Size1 != 0) top = TDatum();
-  }
-  // Pushes a copy of a value.
-  void PushValue(const TDatum& value);
-  // Pushes an element of a one-index int or real array without a call when
-  // the index is an int in range; false (nothing pushed) otherwise.
-  bool PushElementQuickly(const TVar& array, const TDatum& index);
   // Stores a value into an element (SetItem), an int or real into a
   // one-index array of its kind without a call.
   static void SetElement(TVar& array, const TDatum& value, const TDatum& index1,
@@ -326,12 +296,6 @@ class TExecutor {
   // the array's element type at an int index in range; false (nothing
   // stored) otherwise.
   static bool StoreElementQuickly(TVar& array, uint8_t type, uint64_t bits, const TScalar& index);
-  // Pushes the value of an array reference item: the whole array or, with
-  // its index expressions, one element.
-  void PushResolved(const TDatum& item);
-  // The variable a reference item names.
-  TVar& VariableOf(const TDatum& reference);
-
   // A system procedure: the arguments into its argument variables, then a
   // built-in, the console, a canvas command or the performer (Evaluate.cpp).
   void CallSystem(TDatum& call, std::vector<TCompiledExpr>& arguments);

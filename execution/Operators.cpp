@@ -15,26 +15,6 @@
 
 namespace {
 
-// The truth of a scalar value: not zero.
-bool IsTrue(const TDatum& value) {
-  switch (value.Type) {
-    case dkLogical:
-      return value.Logical != 0;
-    case dkChar:
-      return value.Char != 0;
-    case dkInt:
-      return value.Int != 0;
-    default:
-      return value.Real != 0.0;
-  }
-}
-
-void SetLogical(TDatum& value, bool flag) {
-  value.Type = dkLogical;
-  value.Bits = 0;
-  value.Logical = flag ? 1 : 0;
-}
-
 void SetReal(TDatum& value, double real) {
   value.Type = dkReal;
   value.Real = real;
@@ -59,97 +39,49 @@ double IntPower(double base, uint32_t exponent) {
   return result;
 }
 
-// A comparison of two values of one kind.
-template <typename T>
-bool Compare(uint8_t operation, T a, T b) {
-  switch (operation) {
-    case opEqual:
-      return a == b;
-    case opNotEqual:
-      return a != b;
-    case opLess:
-      return a < b;
-    case opLessEqual:
-      return a <= b;
-    case opGreater:
-      return a > b;
-    default:
-      return a >= b;
-  }
-}
-
 // An operator on two ints; the result replaces left (an int, a real for a
-// power with an exponent below 1, a logical for a comparison).
+// power with an exponent below 1, a logical for a comparison). What the
+// quick form leaves is an overflow, a zero divisor or a power.
 void IntOperation(uint8_t operation, TDatum& left, int32_t right) {
+  if (QuickIntOperation(operation, left, right)) return;
   const int32_t a = left.Int;
   switch (operation) {
     case opPlus:
-      left.Int = CheckedAdd(a, right);
-      return;
     case opMinus:
-      left.Int = CheckedSub(a, right);
-      return;
     case opMultiply:
-      left.Int = CheckedMul(a, right);
-      return;
+      throw EIntOverflow();
     case opDivide:
-      if (right == 0) RuntimeError(Msg(emDivisionByZero));
-      if (a == INT32_MIN && right == -1) throw EIntOverflow();
-      left.Int = a / right;
-      return;
     case opRemainder:
       if (right == 0) RuntimeError(Msg(emDivisionByZero));
-      if (a == INT32_MIN && right == -1) throw EIntOverflow();
-      left.Int = a % right;
-      return;
+      throw EIntOverflow();
     case opPower:
       if (right <= 0)
         SetReal(left, CheckedReal(Power(a, right)));
       else
         left.Int = PowerToInt(Power(a, right));
       return;
-    case opEqual:
-    case opNotEqual:
-    case opLess:
-    case opLessEqual:
-    case opGreater:
-    case opGreaterEqual:
-      SetLogical(left, Compare(operation, a, right));
-      return;
     default:
       return;
   }
 }
 
-// An operator on two reals; the result replaces left.
-void RealOperation(uint8_t operation, TDatum& left, double right) {
-  const double a = left.Real;
+// An operator on two reals; the result replaces left. What the quick form
+// leaves is a zero divisor, a result beyond the double range, the remainder
+// and a power.
+void RealOperation(uint8_t operation, TDatum& left, const TDatum& right) {
+  if (QuickRealOperation(operation, left, right)) return;
   switch (operation) {
     case opPlus:
-      left.Real = CheckedReal(a + right);
-      return;
     case opMinus:
-      left.Real = CheckedReal(a - right);
-      return;
     case opMultiply:
-      left.Real = CheckedReal(a * right);
-      return;
+      throw EFloatOverflow();
     case opDivide:
-      if (right == 0.0) RuntimeError(Msg(emDivisionByZero));
-      left.Real = CheckedReal(a / right);
-      return;
+      if (right.Real == 0.0) RuntimeError(Msg(emDivisionByZero));
+      throw EFloatOverflow();
     case opRemainder:
       RuntimeError(Msg(emRealRemainder));
     case opPower:
-      left.Real = CheckedReal(Power(a, right));
-      return;
-    case opEqual:
-    case opNotEqual:
-    case opLess:
-    case opLessEqual:
-    case opGreater:
-    case opGreaterEqual:
-      SetLogical(left, Compare(operation, a, right));
+      left.Real = CheckedReal(Power(left.Real, right.Real));
       return;
     default:
       return;
@@ -225,12 +157,7 @@ void ApplyOperator(uint8_t operation, TDatum& left, TDatum& right) {
     return;
   }
   if (!IsScalarType(left.Type) || !IsScalarType(right.Type)) RuntimeError(Msg(emBadExpression));
-  if (operation == opAnd || operation == opOr) {
-    const bool a = IsTrue(left);
-    const bool b = IsTrue(right);
-    SetLogical(left, operation == opAnd ? a && b : a || b);
-    return;
-  }
+  if (LogicalOperation(operation, left, right)) return;
   if (operation == opNot) {
     ApplyNot(right);
     left.CopyScalar(right);
@@ -240,7 +167,7 @@ void ApplyOperator(uint8_t operation, TDatum& left, TDatum& right) {
   if (kind == dkReal) {
     left.ToReal();
     right.ToReal();
-    RealOperation(operation, left, right.Real);
+    RealOperation(operation, left, right);
     return;
   }
   left.ToInt();

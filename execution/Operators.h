@@ -9,6 +9,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -30,59 +31,142 @@ inline void SetIntSlot(TValue& datum, int32_t value) {
   datum.Bits = static_cast<uint32_t>(value);
 }
 
-// The common operators on two ints without a call: "+", "-", "*", "/" and
-// "%" without overflow or a zero divisor, and the comparisons. The result replaces left; false
-// (left unchanged) for any other operator and on overflow, which ApplyOperator then handles.
+// The meaning of each operator on scalars, written once: TValue is a TDatum
+// or a TScalar of a compiled expression, both with the type and the value
+// slot of a datum. The quick forms compute the ordinary case in place and
+// answer false (left unchanged) where the language gives an error or another
+// rule applies; ApplyOperator then gives that error or that rule.
+
+// The truth of a scalar: not zero.
+template <typename TValue>
+inline bool IsTrue(const TValue& value) {
+  switch (value.Type) {
+    case dkLogical:
+      return value.Logical != 0;
+    case dkChar:
+      return value.Char != 0;
+    case dkInt:
+      return value.Int != 0;
+    default:
+      return value.Real != 0.0;
+  }
+}
+
+template <typename TValue>
+inline void SetLogical(TValue& value, bool flag) {
+  value.Type = dkLogical;
+  value.Bits = flag ? 1 : 0;
+}
+
+// The real value of a scalar, as ToReal converts it.
+template <typename TValue>
+inline double RealOf(const TValue& value) {
+  switch (value.Type) {
+    case dkLogical:
+      return value.Logical;
+    case dkChar:
+      return value.Char;
+    case dkInt:
+      return value.Int;
+    default:
+      return value.Real;
+  }
+}
+
+// A comparison of two values of one kind.
+template <typename T>
+[[gnu::always_inline]] inline bool Compare(uint8_t operation, T a, T b) {
+  switch (operation) {
+    case opEqual:
+      return a == b;
+    case opNotEqual:
+      return a != b;
+    case opLess:
+      return a < b;
+    case opLessEqual:
+      return a <= b;
+    case opGreater:
+      return a > b;
+    default:
+      return a >= b;
+  }
+}
+
+// "+", "-", "*", "/" and "%" on two ints without overflow or a zero divisor,
+// and the comparisons; false for any other operator, on overflow and for a
+// zero divisor.
 template <typename TValue>
 [[gnu::always_inline]] inline bool QuickIntOperation(uint8_t operation, TValue& left,
                                                      int32_t right) {
   const int32_t a = left.Int;
   int32_t result;
-  bool flag;
   switch (operation) {
     case opPlus:
       if (__builtin_add_overflow(a, right, &result)) return false;
-      SetIntSlot(left, result);
-      return true;
+      break;
     case opMinus:
       if (__builtin_sub_overflow(a, right, &result)) return false;
-      SetIntSlot(left, result);
-      return true;
+      break;
     case opMultiply:
       if (__builtin_mul_overflow(a, right, &result)) return false;
-      SetIntSlot(left, result);
-      return true;
+      break;
     case opDivide:
       if (right == 0 || (a == INT32_MIN && right == -1)) return false;
-      SetIntSlot(left, a / right);
-      return true;
+      result = a / right;
+      break;
     case opRemainder:
       if (right == 0 || (a == INT32_MIN && right == -1)) return false;
-      SetIntSlot(left, a % right);
-      return true;
-    case opEqual:
-      flag = a == right;
-      break;
-    case opNotEqual:
-      flag = a != right;
-      break;
-    case opLess:
-      flag = a < right;
-      break;
-    case opLessEqual:
-      flag = a <= right;
-      break;
-    case opGreater:
-      flag = a > right;
-      break;
-    case opGreaterEqual:
-      flag = a >= right;
+      result = a % right;
       break;
     default:
-      return false;
+      if (!IsComparison(operation)) return false;
+      SetLogical(left, Compare(operation, a, right));
+      return true;
   }
-  left.Type = dkLogical;
-  SetIntSlot(left, flag ? 1 : 0);
+  SetIntSlot(left, result);
+  return true;
+}
+
+// "+", "-", "*" and "/" on two scalars as reals when the result is finite,
+// and the comparisons; false for any other operator, for a zero divisor and
+// for a result beyond the double range.
+template <typename TValue>
+inline bool QuickRealOperation(uint8_t operation, TValue& left, const TValue& right) {
+  const double a = RealOf(left);
+  const double b = RealOf(right);
+  double result;
+  switch (operation) {
+    case opPlus:
+      result = a + b;
+      break;
+    case opMinus:
+      result = a - b;
+      break;
+    case opMultiply:
+      result = a * b;
+      break;
+    case opDivide:
+      if (b == 0.0) return false;
+      result = a / b;
+      break;
+    default:
+      if (!IsComparison(operation)) return false;
+      SetLogical(left, Compare(operation, a, b));
+      return true;
+  }
+  if (!std::isfinite(result)) return false;
+  left.Type = dkReal;
+  left.Real = result;
+  return true;
+}
+
+// "and" and "or" on two scalars; false for any other operator.
+template <typename TValue>
+inline bool LogicalOperation(uint8_t operation, TValue& left, const TValue& right) {
+  if (operation != opAnd && operation != opOr) return false;
+  const bool a = IsTrue(left);
+  const bool b = IsTrue(right);
+  SetLogical(left, operation == opAnd ? a && b : a || b);
   return true;
 }
 

@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "execution/FastExpr.h"
+#include "execution/Expressions.h"
 
 // The operand kind of a fault step whose word is no opcode.
 constexpr int32_t kOpcodeFault = -1;

@@ -25,41 +25,7 @@
 #include "performers/FieldPicture.h"
 #include "performers/GenRobot.h"
 #include "platform/gui/Canvas.h"
-
-// The codes of the canvas commands.
-enum TCanvasCode : int32_t {
-  ccMoveTo = 2100,     // x, y: the surface's pen position
-  ccLineTo = 2101,     // x, y: a line from the pen position
-  ccLine = 2102,       // x1, y1, x2, y2
-  ccRectangle = 2103,  // x1, y1, x2, y2: outline with the pen, inside with the brush
-  ccEllipse = 2104,    // x1, y1, x2, y2: the ellipse inside that box
-  ccPen = 2105,        // colour, style, width
-  ccBrush = 2106,      // colour, style
-  ccFont = 2107,       // name, size, style bits
-  ccTextColor = 2108,  // colour
-  ccTextAngle = 2109,  // degrees counter-clockwise
-  ccTextOut = 2110,    // x, y, text
-  ccFill = 2111,       // x, y: the region of the colour of (x, y)
-  ccFillTo = 2112,     // x, y, colour: the region bounded by that colour
-  ccPoint = 2113,      // x, y
-  ccArc = 2115,        // x1, y1, x2, y2, start angle, end angle (radians)
-};
-
-// The codes of the performer commands of the Drawer and the Turtle.
-enum TGraphCode : int32_t {
-  gcHome = 2001,      // to the origin
-  gcHide = 2002,      // hide the picture
-  gcShow = 2003,      // show the picture
-  gcToPoint = 2004,   // int x, y: to that point
-  gcVector = 2005,    // int dx, dy: by that vector (the Drawer only)
-  gcPenUp = 2006,     // moves stop drawing
-  gcPenDown = 2007,   // moves draw
-  gcFill = 2008,      // int c: fill with numbered colour c
-  gcFillRgb = 2009,   // int r, g, b: fill with that colour
-  gcColor = 2010,     // int c: draw with numbered colour c
-  gcColorRgb = 2011,  // int r, g, b: draw with that colour
-  gcCircle = 2015,    // int r: a circle of radius r around the position
-};
+#include "translator/ProcedureCodes.h"
 
 // True for the codes of the canvas commands (2100..2113 and 2115).
 bool IsCanvasCommand(int32_t code);

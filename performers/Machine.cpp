@@ -1,6 +1,7 @@
 #include "performers/Machine.h"
 
 #include "platform/StrTable.h"
+#include "translator/ProcedureCodes.h"
 
 namespace {
 
@@ -20,20 +21,6 @@ const TStringTableSegment kMachineStrings{
     {idThroughWall, "не могу ходить сквозь стену"},
     {idOnFlowers, "не могу ходить по цветам"},
     {idPlantOnlyBeds, "можно сажать цветы только на грядке"},
-};
-
-// The Robot's command and sensor codes.
-enum TRobotCode : int32_t {
-  rcForward = 4001,          // int n: n cells forward, backward when n < 0
-  rcBackward = 4002,         // int n: n cells backward, forward when n < 0
-  rcTurnLeft = 4003,         // a quarter turn to the left
-  rcTurnRight = 4004,        // a quarter turn to the right
-  rcTurnAbout = 4005,        // a half turn
-  rcPlant = 4006,            // plant the garden bed under the Robot
-  rcFirstSideSensor = 4008,  // 4008..4019: wall, flower bed, free; each ahead, behind, left, right
-  rcOnTarget = 4020,         // the Robot's cell is a garden bed
-  rcOnPainted = 4021,        // the Robot's cell is a flower bed
-  rcOnBase = 4022,           // the Robot's cell is the base
 };
 
 // The side sensors in groups of four: what they look for.

@@ -4,17 +4,9 @@
 #include <numbers>
 
 #include "performers/PerformerPictures.h"
+#include "translator/ProcedureCodes.h"
 
 namespace {
-
-// The Turtle's own command codes; each takes one real argument.
-enum TTurtleCode : int32_t {
-  tcForward = 3001,   // d: walk d along the heading
-  tcBackward = 3002,  // d: walk d against the heading
-  tcLeft = 3003,      // a: turn a degrees to the left
-  tcRight = 3004,     // a: turn a degrees to the right
-  tcCourse = 3005,    // a: turn to heading a
-};
 
 // The step of the picture table in degrees.
 constexpr double kEntryStep = 360.0 / kTurtleEntries;

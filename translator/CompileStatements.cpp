@@ -176,13 +176,13 @@ void TCompiler::ArgumentList(TProcedure& proc, TDatum& call) {
   if (system) {
     const int32_t code = list[call.Int].Code;
     if (code >= kFirstPerformerCode && code <= kLastPerformerCode &&
-        !(code == kClrScrCode && FCode->Performer() == pkRobot))
+        !(code == ccClrScr && FCode->Performer() == pkRobot))
       FCode->PerformerUsed = true;
   }
   FLex.NextRequired();
   if (Cur().Kind != tkLParen) {
-    if (system && list[call.Int].ArgCount > 0 && list[call.Int].Code == kRandomCode)
-      call.Int = SystemIndexOfCode(kRandomUCode);
+    if (system && list[call.Int].ArgCount > 0 && list[call.Int].Code == bfRandom)
+      call.Int = SystemIndexOfCode(bfRandomU);
     if (list[call.Int].ArgCount > 0) Error(Format(Msg(msgTooFewArguments), list[call.Int].Name));
     FLex.GiveBack();
     return;

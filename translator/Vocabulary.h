@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/StrTable.h"
+#include "translator/ProcedureCodes.h"
 #include "translator/TypeCodes.h"
 
 class TProcList;
@@ -131,13 +132,6 @@ std::span<const TProcSignature> GraphicCommands();   // common to Turtle and Dra
 std::span<const TProcSignature> TurtleCommands();
 std::span<const TProcSignature> DrawerCommands();
 std::span<const TProcSignature> RobotCommands();  // commands and sensors
-
-// Codes of system procedures the translator treats specially.
-constexpr int32_t kRandomCode = 1016;
-constexpr int32_t kRandomUCode = 1017;
-constexpr int32_t kClrScrCode = 2114;
-constexpr int32_t kFirstPerformerCode = 2001;
-constexpr int32_t kLastPerformerCode = 4022;
 
 struct TKeywordMatch {
   enum TKind : uint8_t { None, Keyword, Literal } Kind = None;

@@ -154,6 +154,38 @@ std::vector<TDatum> TwoValues() {
 std::vector<TDatum> NoItems() {
   return {};
 }
+// An error of the items before the fault comes first: they are evaluated
+// in their order before the item list is found wrong.
+std::vector<TDatum> ZeroDivisorThenLeftOver() {
+  std::vector<TDatum> items;
+  items.emplace_back(dkInt).Int = 1;
+  items.emplace_back(dkInt).Int = 0;
+  items.emplace_back(dkOperator).Operation = opDivide;
+  items.emplace_back(dkInt).Int = 2;
+  return items;
+}
+std::vector<TDatum> ZeroDivisorThenOperator() {
+  std::vector<TDatum> items = ZeroDivisorThenLeftOver();
+  items.pop_back();
+  items.emplace_back(dkOperator).Operation = opMinus;
+  return items;
+}
+// A local the running activation lacks, met after a division by zero: the
+// division's error comes first.
+std::vector<TDatum> ZeroDivisorThenLocalOutside() {
+  std::vector<TDatum> items = ZeroDivisorThenLeftOver();
+  items.pop_back();
+  items.emplace_back(dkLocalRef).Int = 5;
+  items.emplace_back(dkOperator).Operation = opPlus;
+  return items;
+}
+std::vector<TDatum> LocalOutside() {
+  std::vector<TDatum> items;
+  items.emplace_back(dkInt).Int = 1;
+  items.emplace_back(dkLocalRef).Int = 5;
+  items.emplace_back(dkOperator).Operation = opPlus;
+  return items;
+}
 
 class BadExpression : public HandWritten, public testing::WithParamInterface<TBadExpression> {};
 
@@ -170,8 +202,23 @@ INSTANTIATE_TEST_SUITE_P(
                     TBadExpression{"OneOperand", OneOperand, "неверное выражение"},
                     TBadExpression{"NotAlone", NotAlone, "неверное выражение"},
                     TBadExpression{"TwoValues", TwoValues, "неверное арифметическое выражение"},
-                    TBadExpression{"NoItems", NoItems, "неверное арифметическое выражение"}),
+                    TBadExpression{"NoItems", NoItems, "неверное арифметическое выражение"},
+                    TBadExpression{"ZeroDivisorThenLeftOver", ZeroDivisorThenLeftOver,
+                                   "деление на нуль"},
+                    TBadExpression{"ZeroDivisorThenOperator", ZeroDivisorThenOperator,
+                                   "деление на нуль"}),
     [](const testing::TestParamInfo<TBadExpression>& info) { return info.param.Name; });
+
+TEST_F(HandWritten, AVariableOutsideTheActivationStopsWhereTheEvaluationMeetsIt) {
+  FCode.Procedures[0].Temporaries.Append(TVar(dkInt, "#0"));
+  FCode.Emit({pcEntry, pcSetTemp, 0, Expr(LocalOutside()), pcReturn});
+  EXPECT_EQ(Run(), "Неверный индекс переменой в списке: 5.");
+  FCode = TPseudoCode(pkRobot);
+  FCode.Procedures.Append(std::make_unique<TProcedure>()).EntryAddress = 0;
+  FCode.Procedures[0].Temporaries.Append(TVar(dkInt, "#0"));
+  FCode.Emit({pcEntry, pcSetTemp, 0, Expr(ZeroDivisorThenLocalOutside()), pcReturn});
+  EXPECT_EQ(Run(), "Ошибка при выполнении программы: деление на нуль.");
+}
 
 TEST_F(HandWritten, AStopSignalledBeforeAnInstructionEndsTheRunThere) {
   FCode.Emit({pcEntry, pcPrintText, 'a', 0, pcPrintText, 'b', 0, pcReturn});
