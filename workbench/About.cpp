@@ -96,6 +96,21 @@ QLabel* PictureLabel() {
   return label;
 }
 
+// A box's parts: the Robot's picture, the texts beside it, OK below; the
+// box keeps the size of its texts. Answers the OK button.
+QPushButton* LayOutBox(QDialog* box, QVBoxLayout* texts) {
+  auto* columns = new QHBoxLayout;
+  columns->addWidget(PictureLabel());
+  columns->addSpacing(12);
+  columns->addLayout(texts, 1);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(16, 16, 16, 12);
+  layout->addLayout(columns);
+  QPushButton* ok = AddOkButton(box, layout);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  return ok;
+}
+
 QFrame* Rule() {
   auto* rule = new QFrame;
   rule->setFrameShape(QFrame::HLine);
@@ -172,15 +187,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), FOpener(DesktopOpener()
   MemoryLabel = new QLabel(FreeMemoryLine());
   for (QLabel* label : {VersionLabel, SystemLabel, MemoryLabel}) texts->addWidget(label);
 
-  auto* columns = new QHBoxLayout;
-  columns->addWidget(PictureLabel());
-  columns->addSpacing(12);
-  columns->addLayout(texts, 1);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(16, 16, 16, 12);
-  layout->addLayout(columns);
-  OkBtn = AddOkButton(this, layout);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  OkBtn = LayOutBox(this, texts);
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
@@ -200,13 +207,5 @@ TAuthorBox::TAuthorBox(QWidget* parent) : QDialog(parent), FOpener(DesktopOpener
   texts->addSpacing(8);
   Links = AddLinks(texts, FOpener);
 
-  auto* columns = new QHBoxLayout;
-  columns->addWidget(PictureLabel());
-  columns->addSpacing(12);
-  columns->addLayout(texts, 1);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(16, 16, 16, 12);
-  layout->addLayout(columns);
-  OkBtn = AddOkButton(this, layout);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  OkBtn = LayOutBox(this, texts);
 }
