@@ -32,10 +32,6 @@ namespace {
 constexpr int kFontHelp = 9026;
 constexpr int kParamHelp = 9027;
 
-QString WithSlash(const QString& folder) {
-  return folder.endsWith('/') ? folder : folder + "/";
-}
-
 }  // namespace
 
 void TMainForm::CreateSettingsMenu() {
@@ -64,11 +60,11 @@ void TMainForm::CreateSettingsMenu() {
 }
 
 QString TMainForm::ProgFolder() const {
-  return WithSlash(FileMan1->InitialDir);
+  return FolderWithSlash(FileMan1->InitialDir);
 }
 
 QString TMainForm::MazeFolder() const {
-  return WithSlash(MazeEditor->Folder());
+  return FolderWithSlash(MazeEditor->Folder());
 }
 
 void TMainForm::SetWorkFolders(const QString& progFolder, const QString& mazeFolder) {

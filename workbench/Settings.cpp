@@ -49,14 +49,10 @@ QString HomeFolder() {
   return QDir::homePath() + "/";
 }
 
-QString WithSlash(const QString& folder) {
-  return folder.endsWith('/') ? folder : folder + "/";
-}
-
 // A stored folder as the program uses it: ending with "/", the home folder
 // when it does not exist.
 QString UsableFolder(const QString& folder) {
-  return QFileInfo(folder).isDir() ? WithSlash(folder) : HomeFolder();
+  return QFileInfo(folder).isDir() ? FolderWithSlash(folder) : HomeFolder();
 }
 
 // Reads the values of one store. Missing or unreadable values take the ini
@@ -233,11 +229,11 @@ void WriteSettingsTo(TIniFile& ini, const TSettingsValues& values, bool firstFol
   ini.WriteInteger(kParameters, "RobotType", values.RobotType);
   ini.WriteInteger(kParameters, "Scale", values.Scale);
   ini.WriteInteger(kParameters, "Speed", values.Speed);
-  ini.WriteString(kParameters, "LastProgPath", Utf8(WithSlash(values.ProgFolder)));
-  ini.WriteString(kParameters, "LastMazePath", Utf8(WithSlash(values.MazeFolder)));
+  ini.WriteString(kParameters, "LastProgPath", Utf8(FolderWithSlash(values.ProgFolder)));
+  ini.WriteString(kParameters, "LastMazePath", Utf8(FolderWithSlash(values.MazeFolder)));
   if (firstFolders) {
-    ini.WriteString(kParameters, "FirstProgPath", Utf8(WithSlash(values.ProgFolder)));
-    ini.WriteString(kParameters, "FirstMazePath", Utf8(WithSlash(values.MazeFolder)));
+    ini.WriteString(kParameters, "FirstProgPath", Utf8(FolderWithSlash(values.ProgFolder)));
+    ini.WriteString(kParameters, "FirstMazePath", Utf8(FolderWithSlash(values.MazeFolder)));
   }
 }
 
@@ -333,4 +329,8 @@ void SetStartMarker(const QString& name) {
   user.WriteInteger(Utf8(name), "Shown", 1);
   QDir().mkpath(UserConfigFolder());
   user.Save(Utf8(UserSettingsPath()));
+}
+
+QString FolderWithSlash(const QString& folder) {
+  return folder.endsWith('/') ? folder : folder + "/";
 }

@@ -115,6 +115,9 @@ QColor EditorColorOf(int windowsColor);
 // character set to keep.
 TStoredFont StoredFontOf(const QFont& font, const QColor& color, int charset);
 
+// A folder as the settings hold it: ending with "/".
+QString FolderWithSlash(const QString& folder);
+
 // The first-start markers ("Readme", "License"): always in the user store,
 // as a group with a value, never in the portable ini.
 bool HasStartMarker(const QString& name);
